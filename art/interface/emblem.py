@@ -54,7 +54,8 @@ def kingfisher():
 def olive_branch():
     leaves = [place(x, y, leaf(23, INK), turn=heading + splay)
               for x, y, heading in ((24, 44, 76), (40, 38, 62), (54, 29, 50), (65, 17, 36)) for splay in (-34, 34)]
-    return [stroke('M-104 38C-70 46-50 50-20 49C10 49 50 43 71 7', INK, 3), leaves, place(71, 7, leaf(23, INK), turn=28)]
+    bough = stroke('M-104 38C-70 46-50 50-20 49C10 49 50 43 71 7', INK, 3)
+    return [bough, leaves, place(71, 7, leaf(23, INK), turn=28)]
 
 
 def sea():

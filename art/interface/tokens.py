@@ -33,7 +33,7 @@ def dust_cloud():
     def layer(colour, share, lift):
         return [disc(x - radius * lift, y - radius * lift * 1.6, radius * share, colour) for x, y, radius in puffs]
 
-    curls = stroke('M30 41c-2-9 12-12 14-4c1 5-6 6-7 2M78 38c3-9-11-14-15-6c-2 5 5 8 7 3M48 54q8 6 16-1', shade, 1.6)
+    curls = stroke('M22 48c4 8 18 7 19-2c0-7-9-7-9-2M52 24c2-11 20-12 22-1c1 7-9 9-10 3M62 55q12 7 20-4', shade, 1.6)
     return [blur('haze', 1.6), group(layer(shade, 1.1, 0), filter='url(#haze)', opacity=.7),
             layer(shade, 1, 0), layer(PARCHMENT, .88, .07), group(layer(IVORY, .55, .2), filter='url(#haze)'), curls]
 
