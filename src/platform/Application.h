@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// The running program and the device around it.
+namespace halcyon::Application {
+
+std::string Version();
+// Today, in the device's short date format.
+std::string Today();
+
+void OpenUrl(const std::string& address);
+void Quit();
+
+}  // namespace halcyon::Application

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+// The player's lasting choices. A change stays in memory until Save.
+namespace halcyon::Preferences {
+
+// Reads the store from the player's folder; a missing or damaged one is empty.
+void Load();
+void Save();
+
+bool HasKey(const std::string& key);
+void DeleteKey(const std::string& key);
+
+int GetInt(const std::string& key, int fallback);
+void SetInt(const std::string& key, int value);
+std::string GetString(const std::string& key, const std::string& fallback = {});
+void SetString(const std::string& key, const std::string& value);
+
+}  // namespace halcyon::Preferences

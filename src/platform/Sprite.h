@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace halcyon {
+
+// A picture, by its name under the folder "Pictures", without extension: "banners/athens".
+struct Sprite {
+  std::string Name;
+
+  // Nothing when there is no such picture.
+  std::optional<std::filesystem::path> FindFile() const;
+
+  bool operator==(const Sprite&) const = default;
+};
+
+}  // namespace halcyon

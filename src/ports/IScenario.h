@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/GameSystem.h"
+#include "state/Enums.h"
+
+namespace halcyon {
+
+// What the rest of the game asks of the event engine. An event is named by its class: "NewCityLevel".
+class IScenario {
+ public:
+  virtual ~IScenario() = default;
+
+  virtual void RunEventInQueue(std::string_view eventId) = 0;
+  virtual void ShowEventInQueue(std::string_view eventId) = 0;
+  virtual void TryCompleteEvent(std::string_view eventId, bool forced) = 0;
+  virtual bool IsEventStarted(std::string_view eventId) const = 0;
+
+  virtual void RunNewGameEvents() = 0;
+  virtual void ShowWelcomeScreen() = 0;
+  virtual void ShowFinalScreen(FinalResult result) = 0;
+
+  virtual bool EventDialogOpened() const = 0;
+  // A window is open or waits for its turn. Windows are not saved, so a save made now would lose them.
+  virtual bool HasPendingWindows() const = 0;
+};
+
+inline IScenario& Scenario() { return GameSystem::Require<IScenario>(); }
+
+}  // namespace halcyon

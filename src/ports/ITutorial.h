@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/GameSystem.h"
+
+namespace halcyon {
+
+// The moments of which the tutorial wants to hear. A listener overrides those that concern it.
+class ITutorial {
+ public:
+  virtual ~ITutorial() = default;
+
+  virtual void HideAllHints() {}
+  virtual void SaveHintsState() {}
+
+  virtual void UpdatePopulationReminders() {}
+  virtual void UpdateMenuButtonHints() {}
+  virtual void UpdateFarmHint() {}
+
+  virtual void EnableTechMenuHints() {}
+  virtual void DisableTechMenuHints() {}
+  virtual void UpdateConstructionsMenuHints() {}
+  virtual void DisableConstructionsMenuHints() {}
+  virtual void EnableRegionsMenuHints() {}
+
+  virtual void ShowEventHints() {}
+  virtual void ShowReminder(int /*index*/) {}
+  virtual void Achive(int /*index*/) {}
+};
+
+inline ITutorial& Tutorial() { return GameSystem::Require<ITutorial>(); }
+
+}  // namespace halcyon

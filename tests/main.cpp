@@ -1,0 +1,9 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/1);
+  testing::InitGoogleMock(&argc, argv);
+  return RUN_ALL_TESTS();
+}
