@@ -91,15 +91,15 @@ def distant(rng, *sources):
 
 
 def athens(rng):
-    return .6 * wind(rng) + .3 * cicadas(rng) + distant(rng, (13, 1.1, songbird), (40, .9, market), (2, .9, smith))
+    return .3 * wind(rng) + .2 * cicadas(rng) + distant(rng, (13, 1.1, songbird), (40, .9, market), (2, .9, smith))
 
 
 def sparta(rng):
-    return wind(rng) + distant(rng, (1, 4, drill), (2, .8, hawk), (6, 1, goat_bell), (3, .6, songbird))
+    return .5 * wind(rng) + distant(rng, (1, 3, drill), (2, .8, hawk), (6, 1, goat_bell), (3, .6, songbird))
 
 
 def corinth(rng):
-    return surf(rng) + distant(rng, (6, .7, gull), (7, 1.6, hulls), (24, .9, market))
+    return .7 * surf(rng) + distant(rng, (6, .7, gull), (7, 1.6, hulls), (24, .9, market))
 
 
 def make(name, compose, path):

@@ -33,6 +33,11 @@ def phase(pitches):
     return 2 * np.pi * np.cumsum(pitches) / RATE
 
 
+def quick_length(length):
+    """The next length that the Fourier transform is quick at."""
+    return 1 << length.bit_length()
+
+
 def filtered(sound, response):
     """Applies a gain that is a function of frequency. The filter wraps round, so a loop stays a loop."""
     frequencies = np.maximum(np.fft.rfftfreq(len(sound), 1 / RATE), 1e-3)
@@ -66,7 +71,7 @@ def reverberant(sound, seconds, wetness=.3):
     echo = noise(np.random.default_rng(0), seconds, 200, 3800) * np.exp(-6.9 * clock(seconds) / seconds)
     echo = faded(echo, .02, .02)
     length = len(sound) + len(echo)
-    padded = 1 << length.bit_length()
+    padded = quick_length(length)
     wet = np.fft.irfft(np.fft.rfft(sound, padded) * np.fft.rfft(echo, padded))[:length]
     return layered((0, 1, sound), (0, wetness * np.linalg.norm(sound) / np.linalg.norm(wet), wet))
 
@@ -84,7 +89,8 @@ def loudness(sound, seconds):
     """The RMS of the loudest stretch of that length, without the bass that the ear makes little of."""
     mono = sound if sound.ndim == 1 else sound.mean(axis=1)
     window = count(seconds)
-    energy = np.cumsum(np.pad(band(mono, 100, RATE), window) ** 2)
+    padded = np.pad(mono, (window, quick_length(len(mono) + window) - len(mono) - window))
+    energy = np.cumsum(band(padded, 100, RATE) ** 2)
     return np.sqrt((energy[window:] - energy[:-window]).max() / window)
 
 
