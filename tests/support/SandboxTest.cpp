@@ -6,6 +6,7 @@
 #include "platform/Input.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
+#include "state/Config.h"
 
 namespace halcyon {
 namespace {
@@ -18,6 +19,8 @@ std::filesystem::path MakeTemporaryFolder() {
 }
 
 }  // namespace
+
+bool Config::IsMobile() { return isMobile; }
 
 SandboxTest::SandboxTest() : _home(MakeTemporaryFolder()) {
   setenv("XDG_DATA_HOME", (_home / "data").c_str(), /*replace=*/1);

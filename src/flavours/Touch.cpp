@@ -1,0 +1,3 @@
+#include "state/Config.h"
+
+bool halcyon::Config::IsMobile() { return true; }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Sprite.h"
+
+namespace halcyon {
+
+struct LanguageItem {
+  static constexpr int English = 10;
+
+  // Names its text table.
+  std::string Code;
+  // The device's number for it.
+  int Language = English;
+  Sprite Flag;
+};
+
+struct Languages {
+  // In the order of the language button. English is always among them.
+  std::vector<LanguageItem> Items;
+};
+
+}  // namespace halcyon

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "state/Effect.h"
+#include "state/Enums.h"
+#include "state/Stat.h"
+
+// The records of the world beyond the home city.
+namespace halcyon {
+
+struct Landscape : RecordBase {
+  Sprite Icon;
+  // What the home city gains from such a region, and what a colony there gains.
+  const Stat* CapitalBonus = nullptr;
+  RecordList<Stat> ColonyBonus;
+};
+
+struct Region : RecordBase {
+  Sprite FogImage;
+  std::vector<Point> Clouds;
+  Point Position;
+  Point NameOffset;
+  const halcyon::Landscape* Landscape = nullptr;
+};
+
+struct City : RecordBase {
+  Sprite Icon;
+  // Rome's, once it has fallen.
+  Sprite SecondIcon;
+  halcyon::CityType CityType = halcyon::CityType::None;
+  std::string DescriptionId;
+  const halcyon::Region* Region = nullptr;
+  Point RegionPos;
+  // What it sells to the player, and what it buys.
+  const Stat* ToSell = nullptr;
+  const Stat* ToBuy = nullptr;
+  Effect UnionEffect;
+  Effect AtWarEffect;
+  Effect TradeEffect;
+  int BaseBuyOutCost = 0;
+  int DiplomacyActionsModifier = 0;
+};
+
+}  // namespace halcyon
