@@ -16,6 +16,16 @@ class IScenario {
   virtual void ShowEventInQueue(std::string_view eventId) = 0;
   virtual void TryCompleteEvent(std::string_view eventId, bool forced) = 0;
   virtual bool IsEventStarted(std::string_view eventId) const = 0;
+  // The turns that it has left; 0 unless it is started.
+  virtual int GetEventDuration(std::string_view eventId) const = 0;
+  // Both end a started event without a window, but only EndEvent runs its end effect.
+  virtual void EndEvent(std::string_view eventId) = 0;
+  virtual void AbortEvent(std::string_view eventId) = 0;
+
+  // Tests the goals of the quests that count cities.
+  virtual void OnCityConquered() = 0;
+  virtual int GetRomeLegionsArmy() const = 0;
+  virtual bool CanRunRandomRaid() const = 0;
 
   virtual void RunNewGameEvents() = 0;
   virtual void ShowWelcomeScreen() = 0;

@@ -21,6 +21,8 @@ class ITutorial {
   virtual void UpdateConstructionsMenuHints() {}
   virtual void DisableConstructionsMenuHints() {}
   virtual void EnableRegionsMenuHints() {}
+  virtual void DisableRegionsMenuHints() {}
+  virtual void UpdateDiplomacyMenuHints() {}
 
   virtual void ShowEventHints() {}
   virtual void ShowReminder(int /*index*/) {}
