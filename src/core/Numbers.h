@@ -27,6 +27,12 @@ inline int SafeAdd(int a, int b) { return Saturate(std::int64_t{a} + b); }
 inline int SafeSubtract(int a, int b) { return Saturate(std::int64_t{a} - b); }
 inline int SafeMultiply(int a, int b) { return Saturate(std::int64_t{a} * b); }
 
+// A share of nothing is 0.
+inline float Share(float amount, float whole) {
+  const float share = whole == 0 ? 0 : amount / whole;
+  return std::isfinite(share) ? share : 0;
+}
+
 // Equal to within a millionth of the larger.
 inline bool Approximately(float a, float b) {
   constexpr float Relative = 1e-6f;

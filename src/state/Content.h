@@ -8,6 +8,7 @@
 #include "state/ContentError.h"
 #include "state/HomeRecords.h"
 #include "state/Languages.h"
+#include "state/WorldRecords.h"
 
 namespace halcyon {
 
@@ -23,6 +24,11 @@ class Content {
   halcyon::Languages Languages;
   RecordList<Paradigm> Paradigms;
   RecordList<GameModel> Homes;
+  RecordList<Landscape> Landscapes;
+  MapRecords Greece;
+  MapRecords World;
+
+  const MapRecords& Map(OpenedMap map) const { return map == OpenedMap::World ? World : Greece; }
 
  private:
   std::vector<std::shared_ptr<const void>> _records;

@@ -45,6 +45,7 @@ enum class ArmyType { None, Militia, Pro };
 enum class BattleType { None, Attack, Defense };
 // What an attack on a city is after.
 enum class AttackType { None, RaidPopulation, RaidCulture, RaidProduction, RaidGold, Invade, Ambush };
+constexpr bool IsRaid(AttackType type) { return type > AttackType::None && type < AttackType::Invade; }
 
 enum class EventType { Neutral, Positive, Negative, Trial, None };
 enum class EventQueueMode { None, RunEvent, ShowEvent, ShowResult };

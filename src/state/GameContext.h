@@ -17,6 +17,7 @@ class GameContext : public ModelContext<GameModel> {
   // The turns that one specialist of this kind takes.
   int GetSpecialStatTurns(SpecialStat stat) const;
   const Sprite& CityBanner() const;
+  bool IsWorldOpened() const { return OpenedMapId.Value() == OpenedMap::World; }
   // The turn as the player counts it: from 1, even for the cities that enter history late.
   int TurnUnscaled() const;
   int TrialScore() const;

@@ -6,6 +6,7 @@
 #include "platform/Geometry.h"
 #include "state/Effect.h"
 #include "state/Enums.h"
+#include "state/HomeRecords.h"
 #include "state/Stat.h"
 
 // The records of the world beyond the home city.
@@ -18,9 +19,14 @@ struct Landscape : RecordBase {
   RecordList<Stat> ColonyBonus;
 };
 
+// All places are those of the screen; only a NameOffset counts from the Position or RegionPos beside it.
 struct Region : RecordBase {
-  Sprite FogImage;
-  std::vector<Point> Clouds;
+  // Its shape, in white.
+  MapObject FogImage;
+  // They hide it until it is explored.
+  std::vector<MapObject> Clouds;
+  // Where a tap selects it.
+  std::vector<Point> Outline;
   Point Position;
   Point NameOffset;
   const halcyon::Landscape* Landscape = nullptr;
@@ -34,6 +40,7 @@ struct City : RecordBase {
   std::string DescriptionId;
   const halcyon::Region* Region = nullptr;
   Point RegionPos;
+  Point NameOffset;
   // What it sells to the player, and what it buys.
   const Stat* ToSell = nullptr;
   const Stat* ToBuy = nullptr;
@@ -42,6 +49,16 @@ struct City : RecordBase {
   Effect TradeEffect;
   int BaseBuyOutCost = 0;
   int DiplomacyActionsModifier = 0;
+};
+
+// Greece, or the known world.
+struct MapRecords {
+  Sprite Land;
+  RecordList<Region> Regions;
+  // In the order of their cards.
+  RecordList<City> Cities;
+  // Ships, dolphins and the like.
+  std::vector<MapObject> Animations;
 };
 
 }  // namespace halcyon

@@ -33,6 +33,8 @@ class DiplomacySystem final : public ContextSystem<CityContext>, public IMenuSys
   // For a city that the rules name; throws std::logic_error if this map has none.
   CityContext& RequireCity(std::string_view modelId) const;
   static bool IsArabicCity(const CityContext& ctx);
+  // Until the Arabic world divides, its cities will not be befriended.
+  static bool IsOfUnitedArabs(const CityContext& ctx) { return IsArabicCity(ctx) && !Game().IsArabicDivided; }
   static bool IsHunnicCity(const CityContext& ctx);
 
   bool HasAnyExploredCity() const override;
@@ -110,6 +112,8 @@ class DiplomacySystem final : public ContextSystem<CityContext>, public IMenuSys
   bool TradeWithAll() const;
 
  private:
+  static constexpr float UnitedArabsRelation = 1;
+
   template <typename Test>
   auto CitiesWhere(Test test) const {
     return Contexts() | std::views::filter(test);

@@ -41,8 +41,6 @@ class EnvoyOrders {
   void AskForHelp();
 
  private:
-  int Cost(float turnsOfIncomeDivisor, int least) const;
-  float RelationGain(float usual) const;
   bool CanSendEnvoy(int relation) const;
   StatContext& HelpedStat() const;
   void UpdateEnvoys();

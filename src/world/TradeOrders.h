@@ -22,6 +22,7 @@ class TradeOrders {
 
   explicit TradeOrders(CityContext& city) : _city(city) {}
 
+  bool HasRoute() const { return _city.TradeType != TradeType::None; }
   static bool HasPopulationForTrade();
   // Whether a route can be opened or, while one runs, cancelled.
   bool CanTrade() const;
