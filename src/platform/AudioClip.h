@@ -22,6 +22,7 @@ class AudioClip {
  private:
   friend class AudioSource;
 
+  float Measure() const;
   Samples Decode() const;
   // Short clips are decoded once and kept.
   Mix_Chunk* KeptSamples() const;

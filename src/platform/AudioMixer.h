@@ -10,6 +10,9 @@ namespace halcyon {
 // Named volumes in decibels, each 0 until it is set. Every source plays through one of them.
 class AudioMixer {
  public:
+  // Ten times the amplitude is this much louder.
+  static constexpr float DecibelsPerDecade = 20;
+
   float GetVolume(const std::string& parameter) const;
   void SetVolume(const std::string& parameter, float decibels);
 

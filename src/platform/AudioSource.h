@@ -18,7 +18,6 @@ class AudioSource {
   AudioSource(AudioMixer& mixer, std::string parameter, Playback playback = Playback::Decoded);
   AudioSource(const AudioSource&) = delete;
   AudioSource& operator=(const AudioSource&) = delete;
-  ~AudioSource();
 
   // From 0 to 1.
   float Volume() const { return _volume; }
@@ -37,13 +36,12 @@ class AudioSource {
   void PlayOneShot(const AudioClip& clip, float volume);
 
  private:
-  class Loop;
-  class DecodedLoop;
-  class StreamedLoop;
-
   static constexpr int OneShotVoices = 8;
 
   int OneShotChannel(int voice) const { return _loopChannel + 1 + voice; }
+  bool IsStreamed() const { return _playback == Playback::Streamed; }
+  void StartStream();
+  void StartDecoded();
   int ChooseVoice();
   void AllocateChannels() const;
   int Level(float volume) const;
@@ -56,7 +54,8 @@ class AudioSource {
   float _volume = 1;
   bool _paused = false;
   std::shared_ptr<const AudioClip> _clip;
-  std::unique_ptr<Loop> _loop;
+  // The stream or the samples being looped; nothing while there is nothing to hear.
+  std::shared_ptr<void> _loop;
   std::array<float, OneShotVoices> _voiceVolumes{};
   int _lastVoice = 0;
   Subscription _mixerChanges;

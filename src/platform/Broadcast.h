@@ -16,12 +16,13 @@ class Broadcast {
 
   [[nodiscard]] Subscription Subscribe(Listener listener) {
     auto subscription = std::make_shared<Listener>(std::move(listener));
+    if (_listeners.size() == _listeners.capacity()) ForgetDead();
     _listeners.push_back(subscription);
     return subscription;
   }
 
   void Notify(Args... args) {
-    std::erase_if(_listeners, [](const auto& listener) { return listener.expired(); });
+    ForgetDead();
     // Over a copy, since a listener may subscribe others.
     for (const auto& entry : std::vector(_listeners)) {
       if (const auto listener = entry.lock()) (*listener)(args...);
@@ -29,6 +30,10 @@ class Broadcast {
   }
 
  private:
+  void ForgetDead() {
+    std::erase_if(_listeners, [](const auto& listener) { return listener.expired(); });
+  }
+
   std::vector<std::weak_ptr<Listener>> _listeners;
 };
 

@@ -15,6 +15,7 @@
 namespace halcyon {
 
 class CityContext;
+struct Effect;
 struct LanguageItem;
 struct Languages;
 
@@ -33,6 +34,8 @@ class LocalizationSystem final : public GameSystem {
 
   // Falls back on English. Labels keep their texts until UpdatedTranslation.
   const LanguageItem& LoadLanguage(int language);
+  // Replaces the texts with those of a table: lines of a quoted key and a quoted text.
+  void LoadTable(std::string_view table);
   int SelectedLanguage() const { return _selectedLanguage; }
   const LanguageItem* GetSelectedLanguageItem() const;
   const LanguageItem& GetNextLanguage(bool forward) const;
@@ -75,13 +78,12 @@ class LocalizationSystem final : public GameSystem {
   static std::string ModifyWorkerNameByCity(std::string_view location);
 
   // What a building, technology or city does, in words.
-  std::string ConvertEffects(std::span<const std::string> effects) const;
+  std::string ConvertEffects(std::span<const Effect> effects) const;
   // One effect of a paradigm, worded by the caller's key.
-  std::string ConvertEffect(std::string_view key, std::string_view value) const;
+  std::string ConvertEffect(std::string_view key, const Effect& value) const;
 
  private:
   const LanguageItem* FindLanguage(int language) const;
-  void ReadTable(const std::string& code);
 
   const Languages& _languages;
   int _selectedLanguage;

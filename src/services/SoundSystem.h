@@ -27,7 +27,7 @@ class SoundSystem final : public GameSystem {
   void Initialize() override;
   void LoadSounds();
   // Reads the sound table again and restarts the home city's music.
-  Routine ReloadSounds();
+  void ReloadSounds();
 
   // From 0 to 100. A change is saved at once.
   int MusicVolume() const;
@@ -64,7 +64,8 @@ class SoundSystem final : public GameSystem {
   bool Enabled = false;
 
  private:
-  void ApplyVolumes();
+  void ApplyMusicVolume();
+  void ApplySoundVolume();
   void PlaySound(SoundEffect index, AudioSource& source);
   void PlayMusic(Music index, TrackPlayer& player);
   Routine PlayClipAndFadeMusic(SoundItem item);
