@@ -36,17 +36,14 @@ void StoreVolume(const char* key, int volume) {
   Preferences::Save();
 }
 
-struct CityTracks {
-  Music Theme;
-  Music Ambient;
-};
+Music GetCityMusic(CityType type) {
+  if (type == CityType::War) return Music::Sparta;
+  return type == CityType::Trade ? Music::Corinth : Music::Athens;
+}
 
-CityTracks TracksOf(CityType type) {
-  switch (type) {
-    case CityType::War: return {Music::Sparta, Music::SpartaAmbient};
-    case CityType::Trade: return {Music::Corinth, Music::CorinthAmbient};
-    default: return {Music::Athens, Music::AthensAmbient};
-  }
+Music GetCityAmbient(CityType type) {
+  if (type == CityType::War) return Music::SpartaAmbient;
+  return type == CityType::Trade ? Music::CorinthAmbient : Music::AthensAmbient;
 }
 
 template <typename Id>
@@ -182,9 +179,8 @@ Routine SoundSystem::SilenceAmbient() {
 }
 
 void SoundSystem::PlayGameMusic() {
-  const CityTracks tracks = TracksOf(Home().CityType);
-  PlayMusic(tracks.Theme, _background);
-  PlayMusic(tracks.Ambient, _ambient);
+  PlayMusic(GetCityMusic(Home().CityType), _background);
+  PlayMusic(GetCityAmbient(Home().CityType), _ambient);
 }
 
 Subscription SoundSystem::OnEffect(std::function<void(SoundEffect)> listener) {
