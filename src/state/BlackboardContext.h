@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/Context.h"
+#include "state/SavedFields.h"
 #include "state/Enums.h"
 
 namespace halcyon {
 
 // What the scenario's events leave for one another, across turns and saves. No view watches it.
-// A field is saved only if SavedFields.h lists it.
 class BlackboardContext : public Context {
  public:
   // The Christians.
@@ -125,6 +125,8 @@ class BlackboardContext : public Context {
   std::string InsultCityId;
   bool PlayerRevengeAttackSucceeded = false;
   std::array<std::string, 4> DiplomacyMarriageCities{};
+
+  HALCYON_SAVED(ChristianStage, CristianPercent, CristianPenalty, ChristianRiotDebuff, ChristianRiotChance, ChristianHeretics, ChristianDown, ChristianUp, PersianTactics, TrialIndex, CreateColonyCityId, CreateColonyRegionId, TradeRaceTurn, RomeLegionsArmyHelp, RomeLegionsDiplomacy, PlayerCityAttackId, PlayerCityAttackType, PlayerCityAttackReward, PlayerCityAttackRewardText, EnemyAttackType, EnemyAttackReward, EnemyAttackFromCityId, EnemyAttackAborted, CivPointsResourceBonusLifeTime, CivPointsPeopleBonusLifeTime, CivPointsExpLimitsLifeTime, InvestmentColonyId, InvsetmentColonyPopulation, RomeBattleType, GoldCreditDefault, GoldCreditPeople, GoldCreditElite, DorianShield, DorianArmy, DorianPower, DorianArmyMod, RiseOfRomePayment, MarchEastwardChances, RandomRaidReward, PersianShield, PersianArmy, PersianPower, PersianArmyMod, Dacians, Ostrogoths, Sarmatians, TargetScythianTribes, ScythiansBribe, ScythiansAttackType, Hunns, HunnsAttackType, HunnsModifiers, HunnsBribesSent, HunnsBribeArmy, HunnnsBribePower, HunnsKilledPeople, IsRomeFailed, RomeRestored, CurPlagueLevel, MinPlagueLevel, PlagueEvacuated, PlagueDebuff, PlagueLevelGrowth, ArabicRaidDelay, ArabicRaidChance, ArabicRaid, ArabicTotal, ArabicAttackType, MigrationTurn, MigrationDelay, MigrationSize, Domination, DominationLifeTime, WorldDomination, WorldDominationMax, WorldBonuses, ConquerWorldCost, LycurgusLaws, TradeEventBonusAchieved, ExploreEventBonusAchieved, IsMetropolis, RequestCreditGold, SlavesHunt, DiplomacyCultureChangeCityId, InsultCityId, PlayerRevengeAttackSucceeded, DiplomacyMarriageCities)
 };
 
 }  // namespace halcyon

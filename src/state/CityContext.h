@@ -3,12 +3,13 @@
 #include <string>
 
 #include "core/ContextProperty.h"
+#include "state/SavedFields.h"
 #include "state/Enums.h"
 #include "state/WorldRecords.h"
 
 namespace halcyon {
 
-// One of the other cities of the opened map. A field is saved only if SavedFields.h lists it.
+// One of the other cities of the opened map.
 class CityContext : public ModelContext<City> {
  public:
   using ModelContext::ModelContext;
@@ -82,6 +83,8 @@ class CityContext : public ModelContext<City> {
   bool AtWarBonusLocked = false;
   bool TradeBonusLocked = false;
   bool UnionBonusLocked = false;
+
+  HALCYON_SAVED(Status, TradeType, TradeStatId, ChangeTrade, TradeLevel, BuyCostModifier, SellCostModifier, UsedFleet, UsedFleetMax, TradeCostModifier, Unlocked, Explored, Enabled, Population, PopulationGrowth, IsDoubleHelp, Army, ArmyGrowth, ArmyGrowthModifier, ProductionGrowth, CultureGrowth, GoldGrowth, TurnsOfActiveTrade, RelationToPlayer, IsRelationGrowth, ColonyLevel, StatPenalty, Rates, TradeStatValue, RaidStatModifier, RaidModifier, DecreaseRelationsFromRaid, ColonyType, ConquerLifetime, ConquerLevel, WarTurns, BuyLevel, IsAlly, AtWar, AtWarBonusLocked, TradeBonusLocked, UnionBonusLocked)
 
  private:
   float WithTrade(const ContextProperty<float>& growth, StatCategory category) const;

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "core/ContextProperty.h"
+#include "state/SavedFields.h"
 #include "state/GameEvent.h"
 #include "state/HomeRecords.h"
 #include "state/WorldRecords.h"
 
-// The small contexts. A field is saved only if SavedFields.h lists it.
+// The small contexts.
 namespace halcyon {
 
 class StatContext : public ModelContext<Stat> {
@@ -24,9 +25,9 @@ class StatContext : public ModelContext<Stat> {
   // Notifies even when the value is the same.
   void SetModifier(StatModifierType slot, float value);
 
- private:
-  friend struct SavedFields;
+  HALCYON_SAVED(CurValue, MaxValue, Growth, _modifiers)
 
+ private:
   Per<StatModifierType, float> _modifiers{};
 };
 
@@ -60,6 +61,8 @@ class LocationContext : public ModelContext<Location> {
   // With as many workers as the district and the polis allow.
   float GetStatGrowthMaxPopl(const Stat& stat) const;
 
+  HALCYON_SAVED(CurPopulation, MaxPopulation, Unlocked, Productivity, Efficiency, MaxPopulationModifier)
+
  private:
   std::optional<std::size_t> FindOutput(const Stat& stat) const;
   void SetOutput(std::vector<float>& outputs, const Stat& stat, float value);
@@ -71,6 +74,8 @@ class ConstructionContext : public ModelContext<Construction> {
 
   ContextProperty<bool> Builded{this};
   ContextProperty<bool> Marked{this};
+
+  HALCYON_SAVED(Builded, Marked)
 };
 
 class TechContext : public ModelContext<Tech> {
@@ -79,6 +84,8 @@ class TechContext : public ModelContext<Tech> {
 
   ContextProperty<bool> Researched{this};
   ContextProperty<bool> Marked{this};
+
+  HALCYON_SAVED(Researched, Marked)
 };
 
 class RegionContext : public ModelContext<Region> {
@@ -97,6 +104,8 @@ class RegionContext : public ModelContext<Region> {
 
   bool CanColonize() const { return !ColonyId.empty(); }
   bool IsExplored() const { return ExploringLevel.Value() > 0; }
+
+  HALCYON_SAVED(CanExplore, ExploringLevel, Marked, ColonyId, HasColony, HasSettlement, ColonyBonus, CapitalBonus)
 };
 
 class GameEventContext : public ModelContext<GameEvent> {
@@ -108,6 +117,8 @@ class GameEventContext : public ModelContext<GameEvent> {
   ContextProperty<int> Duration{this};
   ContextProperty<bool> Completed{this};
   EventQueueMode QueueMode = EventQueueMode::None;
+
+  HALCYON_SAVED(Duration, Completed, QueueMode)
 };
 
 struct BattleSide {
@@ -117,6 +128,8 @@ struct BattleSide {
   float Army = 0;
   float Modifier = 0;
   bool IsPlayer = false;
+
+  HALCYON_SAVED(NameId, Shield, Power, Army, Modifier, IsPlayer)
 };
 
 // A battle that waits to be fought.
@@ -125,6 +138,8 @@ class BattleContext : public Context {
   std::string EventId;
   BattleSide Attacker;
   BattleSide Defender;
+
+  HALCYON_SAVED(EventId, Attacker, Defender)
 };
 
 }  // namespace halcyon

@@ -35,6 +35,8 @@ class GameState {
   ContextList<GameEventContext> Events;
   ContextList<BattleContext> EventBattles;
 
+  HALCYON_SAVED(GameContext, Blackboard, Stats, Locations, Constructions, Techs, Cities, Regions, Events, EventBattles)
+
   // Gold a turn, for each level of a monument.
   static constexpr std::array ATHENS_MONUMENT_GOLD{500'000, 60'000'000, 100'000'000, 200'000'000, 500'000'000};
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "state/SavedFields.h"
 #include "state/Enums.h"
 
 namespace halcyon {
@@ -33,6 +34,8 @@ struct SaveLoadEntry {
   }
 
   bool operator==(const SaveLoadEntry&) const = default;
+
+  HALCYON_SAVED(Id, Ruler, Turn, CityId, ParadigmId, SaveName, Date, SaveType, GameVersion)
 };
 
 struct SaveData {
