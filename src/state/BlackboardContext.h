@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/Context.h"
-#include "state/SavedFields.h"
 #include "state/Enums.h"
+#include "state/SavedFields.h"
 
 namespace halcyon {
 
@@ -126,7 +126,23 @@ class BlackboardContext : public Context {
   bool PlayerRevengeAttackSucceeded = false;
   std::array<std::string, 4> DiplomacyMarriageCities{};
 
-  HALCYON_SAVED(ChristianStage, CristianPercent, CristianPenalty, ChristianRiotDebuff, ChristianRiotChance, ChristianHeretics, ChristianDown, ChristianUp, PersianTactics, TrialIndex, CreateColonyCityId, CreateColonyRegionId, TradeRaceTurn, RomeLegionsArmyHelp, RomeLegionsDiplomacy, PlayerCityAttackId, PlayerCityAttackType, PlayerCityAttackReward, PlayerCityAttackRewardText, EnemyAttackType, EnemyAttackReward, EnemyAttackFromCityId, EnemyAttackAborted, CivPointsResourceBonusLifeTime, CivPointsPeopleBonusLifeTime, CivPointsExpLimitsLifeTime, InvestmentColonyId, InvsetmentColonyPopulation, RomeBattleType, GoldCreditDefault, GoldCreditPeople, GoldCreditElite, DorianShield, DorianArmy, DorianPower, DorianArmyMod, RiseOfRomePayment, MarchEastwardChances, RandomRaidReward, PersianShield, PersianArmy, PersianPower, PersianArmyMod, Dacians, Ostrogoths, Sarmatians, TargetScythianTribes, ScythiansBribe, ScythiansAttackType, Hunns, HunnsAttackType, HunnsModifiers, HunnsBribesSent, HunnsBribeArmy, HunnnsBribePower, HunnsKilledPeople, IsRomeFailed, RomeRestored, CurPlagueLevel, MinPlagueLevel, PlagueEvacuated, PlagueDebuff, PlagueLevelGrowth, ArabicRaidDelay, ArabicRaidChance, ArabicRaid, ArabicTotal, ArabicAttackType, MigrationTurn, MigrationDelay, MigrationSize, Domination, DominationLifeTime, WorldDomination, WorldDominationMax, WorldBonuses, ConquerWorldCost, LycurgusLaws, TradeEventBonusAchieved, ExploreEventBonusAchieved, IsMetropolis, RequestCreditGold, SlavesHunt, DiplomacyCultureChangeCityId, InsultCityId, PlayerRevengeAttackSucceeded, DiplomacyMarriageCities)
+  HALCYON_SAVED(ChristianStage, CristianPercent, CristianPenalty, ChristianRiotDebuff, ChristianRiotChance,
+                ChristianHeretics, ChristianDown, ChristianUp, PersianTactics, TrialIndex, CreateColonyCityId,
+                CreateColonyRegionId, TradeRaceTurn, RomeLegionsArmyHelp, RomeLegionsDiplomacy, PlayerCityAttackId,
+                PlayerCityAttackType, PlayerCityAttackReward, PlayerCityAttackRewardText, EnemyAttackType,
+                EnemyAttackReward, EnemyAttackFromCityId, EnemyAttackAborted, CivPointsResourceBonusLifeTime,
+                CivPointsPeopleBonusLifeTime, CivPointsExpLimitsLifeTime, InvestmentColonyId,
+                InvsetmentColonyPopulation, RomeBattleType, GoldCreditDefault, GoldCreditPeople, GoldCreditElite,
+                DorianShield, DorianArmy, DorianPower, DorianArmyMod, RiseOfRomePayment, MarchEastwardChances,
+                RandomRaidReward, PersianShield, PersianArmy, PersianPower, PersianArmyMod, Dacians, Ostrogoths,
+                Sarmatians, TargetScythianTribes, ScythiansBribe, ScythiansAttackType, Hunns, HunnsAttackType,
+                HunnsModifiers, HunnsBribesSent, HunnsBribeArmy, HunnnsBribePower, HunnsKilledPeople, IsRomeFailed,
+                RomeRestored, CurPlagueLevel, MinPlagueLevel, PlagueEvacuated, PlagueDebuff, PlagueLevelGrowth,
+                ArabicRaidDelay, ArabicRaidChance, ArabicRaid, ArabicTotal, ArabicAttackType, MigrationTurn,
+                MigrationDelay, MigrationSize, Domination, DominationLifeTime, WorldDomination, WorldDominationMax,
+                WorldBonuses, ConquerWorldCost, LycurgusLaws, TradeEventBonusAchieved, ExploreEventBonusAchieved,
+                IsMetropolis, RequestCreditGold, SlavesHunt, DiplomacyCultureChangeCityId, InsultCityId,
+                PlayerRevengeAttackSucceeded, DiplomacyMarriageCities)
 };
 
 }  // namespace halcyon

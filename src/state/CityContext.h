@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/ContextProperty.h"
-#include "state/SavedFields.h"
 #include "state/Enums.h"
+#include "state/SavedFields.h"
 #include "state/WorldRecords.h"
 
 namespace halcyon {
@@ -84,7 +84,12 @@ class CityContext : public ModelContext<City> {
   bool TradeBonusLocked = false;
   bool UnionBonusLocked = false;
 
-  HALCYON_SAVED(Status, TradeType, TradeStatId, ChangeTrade, TradeLevel, BuyCostModifier, SellCostModifier, UsedFleet, UsedFleetMax, TradeCostModifier, Unlocked, Explored, Enabled, Population, PopulationGrowth, IsDoubleHelp, Army, ArmyGrowth, ArmyGrowthModifier, ProductionGrowth, CultureGrowth, GoldGrowth, TurnsOfActiveTrade, RelationToPlayer, IsRelationGrowth, ColonyLevel, StatPenalty, Rates, TradeStatValue, RaidStatModifier, RaidModifier, DecreaseRelationsFromRaid, ColonyType, ConquerLifetime, ConquerLevel, WarTurns, BuyLevel, IsAlly, AtWar, AtWarBonusLocked, TradeBonusLocked, UnionBonusLocked)
+  HALCYON_SAVED(Status, TradeType, TradeStatId, ChangeTrade, TradeLevel, BuyCostModifier, SellCostModifier, UsedFleet,
+                UsedFleetMax, TradeCostModifier, Unlocked, Explored, Enabled, Population, PopulationGrowth,
+                IsDoubleHelp, Army, ArmyGrowth, ArmyGrowthModifier, ProductionGrowth, CultureGrowth, GoldGrowth,
+                TurnsOfActiveTrade, RelationToPlayer, IsRelationGrowth, ColonyLevel, StatPenalty, Rates, TradeStatValue,
+                RaidStatModifier, RaidModifier, DecreaseRelationsFromRaid, ColonyType, ConquerLifetime, ConquerLevel,
+                WarTurns, BuyLevel, IsAlly, AtWar, AtWarBonusLocked, TradeBonusLocked, UnionBonusLocked)
 
  private:
   float WithTrade(const ContextProperty<float>& growth, StatCategory category) const;

@@ -19,7 +19,8 @@ RecordList<Stat> ReadStats(RecordReader& reader, const TomlValue& list, std::spa
     stat.LowResolutionIcon = reader.Picture(table["LowResolutionIcon"]);
     stat.ProgressColor = ReadColor(table["ProgressColor"]);
   }
-  if (!std::ranges::equal(stats, ids, {}, &Stat::Id)) list.Fail(fmt::format("the ids must be {}", fmt::join(ids, ", ")));
+  if (!std::ranges::equal(stats, ids, {}, &Stat::Id))
+    list.Fail(fmt::format("the ids must be {}", fmt::join(ids, ", ")));
   return stats;
 }
 

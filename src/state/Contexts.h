@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/ContextProperty.h"
-#include "state/SavedFields.h"
 #include "state/GameEvent.h"
 #include "state/HomeRecords.h"
+#include "state/SavedFields.h"
 #include "state/WorldRecords.h"
 
 // The small contexts.

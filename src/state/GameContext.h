@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/ContextProperty.h"
-#include "state/SavedFields.h"
 #include "state/Enums.h"
 #include "state/HomeRecords.h"
+#include "state/SavedFields.h"
 
 namespace halcyon {
 
@@ -202,7 +202,33 @@ class GameContext : public ModelContext<GameModel> {
   int ColonyCities = 0;
   int WithoutSigesTurns = 0;  // since the last combat
 
-  HALCYON_SAVED(SpecialStatTurns, SpecialStatTurnsMods, SpecialStatLocked, StatGameTotal, ArmyUpkeepCost, ArmyUpkeepCostInc, ArmyUpkeepCostMod, FinalRewardAchieved, DiplomacyEventTurns, WinTurns, Difficulty, RulerName, TutorialEnabled, WinnerGloryEventStack, IsLastEventNegative, AskForHelpBonus, ColonyBonus, ImproveRelationChatBonus, ImproveRelationCultureMod, AllianceHelpArmyMod, HireSpecialistCost, HireSpecialistMod, HireSpecialistAlliesNetworkMod, HireSpecialistCostMod, OverPopulation, OverPopulationDebuff, CivPoints, CivPointsUsed, TrialStatus, TrialReward, SelectedParadigm, SelectedParadigmId, ConstructionMinLevel, ResearchMinLevel, RaidTotal, EventAttackType, EnemyAttackLifetime, EventAttackCasualties, ConquerFromOneAttack, ConquerFromOneBuy, IsArabicDivided, IsRomeDivided, CompletedConstructions, CompletedResearches, ConstructionCostModifier, CultureConstructionCostModifier, PopulationConstructionCostModifier, HousesConstructionCostModifier, ResearchLevel, ResearchPoints, ResearchCostModifier, AthensMonumentLevel, Traders, TradersLevel, TradersPoints, TradeLevel, Generals, GeneralsLevel, GeneralsPoints, Envoys, EnvoysLevel, EnvoysPoints, UsedFleet, Settlers, SettlersLevel, SettlersPoints, Scouts, ScoutsLevel, ScoutsPoints, PopulationRawMax, PopulationMaxModifier, PopulationGrowthRawBonus, FoodConsumption, OvergrowthModifier, PlagueBlocked, PlagueModifier, ProductionTotal, ProductionRawGrowth, GoldTotal, GoldTaxGrowth, GoldFromTradeModifier, GoldFromBuyModifier, GoldFromSellModifier, ArmyFromTradeMod, BankModifier, RelationDecreaseFromTradeMod, FleetRawMax, FleetMaxModifier, FleetConsumption, FleetConsumptionTotal, ArmyMaxModifier, ArmyMaxRaw, ArmyMaxBonusFromColony, FreeArmyBonus, ArmyTotal, FreeStat, FreeStatTurns, FreeStatLifeTimes, ArmyType, AllianceAttack, AllianceDefense, AllianceAttackArmy, AllianceDefenseArmy, AllianceAttackModifier, AllianceDefenseModifier, AllianceCityAmount, CoalitionCityAmount, CoalitionAttack, CoalitionDefense, CoalitionAttackArmy, CoalitionDefenseArmy, CoalitionAttackModifier, CoalitionDefenseModifier, PlayerWarPowerModifier, PlayerAttackModifier, PlayerDefenseModifier, ExploringCapitalBonus, ExploringColonyBonus, ExploringCapitalPenaltyFromColony, Turn, Year, PlayedTurns, WinInTurn, OpenedMapId, IsBizantia, HasBizantiaBonus, IsSuperCraftReached, ConstructionUpkeep, ConstructionUpkeepModifier, ConstructionUpkeepTotal, FleetUpkeep, FleetUpkeepModifier, FleetUpkeepTotal, ArmyUpkeep, ArmyUpkeepModifier, ArmyUpkeepTotal, GoldConsumption, HungerLevel, HungerLimit, ConquredCities, IndependentCities, ColonyCities, WithoutSigesTurns)
+  HALCYON_SAVED(SpecialStatTurns, SpecialStatTurnsMods, SpecialStatLocked, StatGameTotal, ArmyUpkeepCost,
+                ArmyUpkeepCostInc, ArmyUpkeepCostMod, FinalRewardAchieved, DiplomacyEventTurns, WinTurns, Difficulty,
+                RulerName, TutorialEnabled, WinnerGloryEventStack, IsLastEventNegative, AskForHelpBonus, ColonyBonus,
+                ImproveRelationChatBonus, ImproveRelationCultureMod, AllianceHelpArmyMod, HireSpecialistCost,
+                HireSpecialistMod, HireSpecialistAlliesNetworkMod, HireSpecialistCostMod, OverPopulation,
+                OverPopulationDebuff, CivPoints, CivPointsUsed, TrialStatus, TrialReward, SelectedParadigm,
+                SelectedParadigmId, ConstructionMinLevel, ResearchMinLevel, RaidTotal, EventAttackType,
+                EnemyAttackLifetime, EventAttackCasualties, ConquerFromOneAttack, ConquerFromOneBuy, IsArabicDivided,
+                IsRomeDivided, CompletedConstructions, CompletedResearches, ConstructionCostModifier,
+                CultureConstructionCostModifier, PopulationConstructionCostModifier, HousesConstructionCostModifier,
+                ResearchLevel, ResearchPoints, ResearchCostModifier, AthensMonumentLevel, Traders, TradersLevel,
+                TradersPoints, TradeLevel, Generals, GeneralsLevel, GeneralsPoints, Envoys, EnvoysLevel, EnvoysPoints,
+                UsedFleet, Settlers, SettlersLevel, SettlersPoints, Scouts, ScoutsLevel, ScoutsPoints, PopulationRawMax,
+                PopulationMaxModifier, PopulationGrowthRawBonus, FoodConsumption, OvergrowthModifier, PlagueBlocked,
+                PlagueModifier, ProductionTotal, ProductionRawGrowth, GoldTotal, GoldTaxGrowth, GoldFromTradeModifier,
+                GoldFromBuyModifier, GoldFromSellModifier, ArmyFromTradeMod, BankModifier, RelationDecreaseFromTradeMod,
+                FleetRawMax, FleetMaxModifier, FleetConsumption, FleetConsumptionTotal, ArmyMaxModifier, ArmyMaxRaw,
+                ArmyMaxBonusFromColony, FreeArmyBonus, ArmyTotal, FreeStat, FreeStatTurns, FreeStatLifeTimes, ArmyType,
+                AllianceAttack, AllianceDefense, AllianceAttackArmy, AllianceDefenseArmy, AllianceAttackModifier,
+                AllianceDefenseModifier, AllianceCityAmount, CoalitionCityAmount, CoalitionAttack, CoalitionDefense,
+                CoalitionAttackArmy, CoalitionDefenseArmy, CoalitionAttackModifier, CoalitionDefenseModifier,
+                PlayerWarPowerModifier, PlayerAttackModifier, PlayerDefenseModifier, ExploringCapitalBonus,
+                ExploringColonyBonus, ExploringCapitalPenaltyFromColony, Turn, Year, PlayedTurns, WinInTurn,
+                OpenedMapId, IsBizantia, HasBizantiaBonus, IsSuperCraftReached, ConstructionUpkeep,
+                ConstructionUpkeepModifier, ConstructionUpkeepTotal, FleetUpkeep, FleetUpkeepModifier, FleetUpkeepTotal,
+                ArmyUpkeep, ArmyUpkeepModifier, ArmyUpkeepTotal, GoldConsumption, HungerLevel, HungerLimit,
+                ConquredCities, IndependentCities, ColonyCities, WithoutSigesTurns)
 };
 
 }  // namespace halcyon

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "state/SavedFields.h"
 #include "state/Enums.h"
+#include "state/SavedFields.h"
 
 namespace halcyon {
 

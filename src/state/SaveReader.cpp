@@ -56,7 +56,7 @@ struct SaveReader {
   }
 
   template <typename Enum>
-    requires std::is_enum_v<Enum>
+  requires std::is_enum_v<Enum>
   static void Read(const Json& json, Enum& value) {
     int number = 0;
     Read(json, number);
@@ -184,7 +184,8 @@ void CheckIndices(const GameState& state, const Content& content) {
   for (const LocationContext& district : state.Locations) {
     const Location* record = FindByName(state.GameContext.Model().Locations, district.ModelId);
     if (!record) continue;
-    Require(district.Productivity.size() == record->OutputCount() && district.Efficiency.size() == record->OutputCount());
+    Require(district.Productivity.size() == record->OutputCount() &&
+            district.Efficiency.size() == record->OutputCount());
   }
   for (const CityContext& city : state.Cities) Require(FindById(content.Stats, city.TradeStatId));
 }

@@ -28,7 +28,7 @@ class SaveWriter {
   void Write(std::integral auto value) { Digits(value); }
 
   template <typename Enum>
-    requires std::is_enum_v<Enum>
+  requires std::is_enum_v<Enum>
   void Write(Enum value) { Digits(static_cast<int>(value)); }
 
   void Write(float value) {
@@ -49,7 +49,9 @@ class SaveWriter {
 
   // Its value is among the context's packed ones.
   template <typename T>
-  void Write(const ContextProperty<T>&) { _text += "{}"; }
+  void Write(const ContextProperty<T>&) {
+    _text += "{}";
+  }
 
   void Write(const std::ranges::range auto& list) {
     Array([&] {
@@ -105,7 +107,10 @@ class SaveWriter {
   }
 
   // Only for texts that need no escapes.
-  void Quote(std::string_view text) { Enclose('"', [&] { _text += text; }, '"'); }
+  void Quote(std::string_view text) {
+    Enclose(
+        '"', [&] { _text += text; }, '"');
+  }
 
   void Digits(auto number) {
     std::array<char, 32> digits;

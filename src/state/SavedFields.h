@@ -5,7 +5,7 @@
 
 // Lists what a save holds of a class, and gives it VisitSaved(visitor), which calls visitor(name, field) for each.
 // The list is the file format: plain fields are found by name, but properties by their position among the properties.
-#define HALCYON_SAVED(...) \
+#define HALCYON_SAVED(...)                                                            \
   void VisitSaved(auto&& visitor) { VisitNamed(visitor, #__VA_ARGS__, __VA_ARGS__); } \
   void VisitSaved(auto&& visitor) const { VisitNamed(visitor, #__VA_ARGS__, __VA_ARGS__); }
 

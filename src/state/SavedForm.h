@@ -24,7 +24,9 @@ inline constexpr std::string_view NegativeInfinity = "-Infinity";
 }  // namespace SavedName
 
 template <typename T>
-concept HasSavedFields = requires(const T& object) { object.VisitSaved([](std::string_view, const auto&) {}); };
+concept HasSavedFields = requires(const T& object) {
+  object.VisitSaved([](std::string_view, const auto&) {});
+};
 
 // A property's value is saved as its bytes, least significant first.
 static_assert(std::endian::native == std::endian::little && sizeof(bool) == 1 && sizeof(int) == 4);

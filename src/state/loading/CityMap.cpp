@@ -20,7 +20,8 @@ T& FindOrAdd(std::vector<T>& items, std::string T::*key, const std::string& name
 
 void HomeReader::ReadMap(const TomlValue& name) {
   _home.CitySprite = _reader.Picture(name, "/land");
-  const TomlValue& scene = _files.emplace_back(TomlValue::Load(_reader.DataFolder() / "Pictures" / name.Text() / "scene.toml"));
+  const TomlValue& scene =
+      _files.emplace_back(TomlValue::Load(_reader.DataFolder() / "Pictures" / name.Text() / "scene.toml"));
 
   for (const auto& [id, district] : _districts) {
     const Point plaque = ReadPoint(scene["Plaques"][id]);
@@ -32,7 +33,8 @@ void HomeReader::ReadMap(const TomlValue& name) {
     picture.Name = table["Name"].Text();
     // A level may have further pictures, named like "walls_1_1".
     const auto isShown = [&](const Construction* building) { return picture.Name.starts_with(building->Id); };
-    if (std::ranges::none_of(_home.Constructions, isShown)) table["Name"].Fail("there is no building '" + picture.Name + "'");
+    if (std::ranges::none_of(_home.Constructions, isShown))
+      table["Name"].Fail("there is no building '" + picture.Name + "'");
   }
   for (const TomlValue& table : scene.Each("Graphic")) {
     const Location& district = ReadReference(table["District"], _home.Locations, "district");

@@ -7,7 +7,8 @@ namespace halcyon {
 
 void HomeReader::Read(const TomlValue& table) {
   _home.CityType = ReadCityType(table["CityType"]);
-  std::ranges::transform(table["SpecialStatTurns"].List(CountOf<SpecialStat>), _home.SpecialStatTurns.begin(), &TomlValue::Int);
+  std::ranges::transform(table["SpecialStatTurns"].List(CountOf<SpecialStat>), _home.SpecialStatTurns.begin(),
+                         &TomlValue::Int);
   ReadEmblems(table);
   ReadDistricts();
   ReadTrees();
@@ -41,7 +42,8 @@ void HomeReader::ReadDistricts() {
     const TomlValue& table = *entry;
     Location& district = _reader.Add(_home.Locations, table, table["Id"].Text(), _home.Id);
     district.Capacity = table["Capacity"].Int();
-    for (const TomlValue& id : table["Stats"].List()) district.Stats.push_back(&ReadReference(id, _content.Stats, "stat"));
+    for (const TomlValue& id : table["Stats"].List())
+      district.Stats.push_back(&ReadReference(id, _content.Stats, "stat"));
     if (district.Stats.empty()) table["Stats"].Fail("a district must yield something");
     if (const TomlValue* grouped = table.Find("GroupStats")) district.GroupStats = grouped->Bool();
     district.Modifier = ReadStatModifierType(table["Modifier"]);
@@ -60,7 +62,8 @@ HomeReader::Tables HomeReader::MergeTables(std::string_view fileName, std::strin
     for (const TomlValue& table : _files.emplace_back(TomlValue::Load(file)).Each(key)) {
       const std::string& id = table["Id"].Text();
       if (!ids.insert(id).second) table["Id"].Fail("duplicate id '" + id + "'");
-      const auto shared = std::ranges::find_if(merged, [&](const TomlValue* other) { return (*other)["Id"].Text() == id; });
+      const auto shared =
+          std::ranges::find_if(merged, [&](const TomlValue* other) { return (*other)["Id"].Text() == id; });
       if (shared == merged.end()) {
         merged.push_back(&table);
       } else {

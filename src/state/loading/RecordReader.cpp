@@ -32,11 +32,15 @@ CityType ReadCityType(const TomlValue& value) {
 }
 
 ConstructionGroup ReadConstructionGroup(const TomlValue& value) {
-  return ReadEnum<ConstructionGroup>(value, "None", "Population", "Food", "Sea", "Production", "Culture", "Gold", "Army", "Defense");
+  return ReadEnum<ConstructionGroup>(value, "None", "Population", "Food", "Sea", "Production", "Culture", "Gold",
+                                     "Army", "Defense");
 }
 
 StatModifierType ReadStatModifierType(const TomlValue& value) {
-  return ReadEnum<StatModifierType>(value, "None", "FromLocationFields", "FromLocationHarbor", "FromLocationCenter", "FromLocationProduction", "FromLocationGold", "FromEvents", "FromExploring", "FromDefaults", "FromLocationCulture", "FromColony", "FromTrade", "FromTradeCost", "FromTaxes", "FromLocationArmy");
+  return ReadEnum<StatModifierType>(value, "None", "FromLocationFields", "FromLocationHarbor", "FromLocationCenter",
+                                    "FromLocationProduction", "FromLocationGold", "FromEvents", "FromExploring",
+                                    "FromDefaults", "FromLocationCulture", "FromColony", "FromTrade", "FromTradeCost",
+                                    "FromTaxes", "FromLocationArmy");
 }
 
 Color ReadColor(const TomlValue& value) {

@@ -105,7 +105,8 @@ std::span<const TomlValue> TomlValue::Each(std::string_view key) const {
 void TomlValue::RejectUnknownFields() const {
   if (_skipped) return;
   for (const TomlValue& child : _children) {
-    if (std::holds_alternative<Table>(_value) && !child._asked) child.Fail(fmt::format("unknown field '{}'", child._key));
+    if (std::holds_alternative<Table>(_value) && !child._asked)
+      child.Fail(fmt::format("unknown field '{}'", child._key));
     child.RejectUnknownFields();
   }
 }

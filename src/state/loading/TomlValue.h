@@ -11,7 +11,8 @@
 
 namespace halcyon {
 
-// A value of a TOML file that knows where it stands. Asking it for what it is not throws a ContentError with that place.
+// A value of a TOML file that knows where it stands. Asking it for what it is not throws a ContentError with that
+// place.
 class TomlValue {
  public:
   // The file's top table.

@@ -29,14 +29,17 @@ void CheckPlaceIsFree(const T& record, const RecordList<T>& records, const TomlV
 }  // namespace
 
 void HomeReader::ReadTrees() {
-  const auto techs = ReadTree(_home.Techs, MergeTables("techs.toml", "Tech"), [&](Tech& tech, const TomlValue& line, const TomlValue& level) {
-    tech.Background = _reader.Picture(line["Background"]);
-    if (const TomlValue* required = level.Find("RequiredTechLevel")) tech.RequiredTechLevel = required->Int();
-  });
-  const auto buildings = ReadTree(_home.Constructions, MergeTables("buildings.toml", "Building"), [](Construction& building, const TomlValue& line, const TomlValue&) {
-    building.Cell = building.Slot = line["Slot"].Int();
-    building.Group = ReadConstructionGroup(line["Group"]);
-  });
+  const auto techs = ReadTree(_home.Techs, MergeTables("techs.toml", "Tech"),
+                              [&](Tech& tech, const TomlValue& line, const TomlValue& level) {
+                                tech.Background = _reader.Picture(line["Background"]);
+                                if (const TomlValue* required = level.Find("RequiredTechLevel"))
+                                  tech.RequiredTechLevel = required->Int();
+                              });
+  const auto buildings = ReadTree(_home.Constructions, MergeTables("buildings.toml", "Building"),
+                                  [](Construction& building, const TomlValue& line, const TomlValue&) {
+                                    building.Cell = building.Slot = line["Slot"].Int();
+                                    building.Group = ReadConstructionGroup(line["Group"]);
+                                  });
 
   // The files say what a level needs; the rules ask what it unlocks.
   for (const auto& [tech, table] : techs) {
@@ -89,7 +92,8 @@ HomeReader::Tree<T> HomeReader::ReadTree(RecordList<T>& records, const Tables& l
 template <typename T>
 void HomeReader::ReadEffects(const Tree<T>& tree) const {
   for (const auto& [record, table] : tree) {
-    for (const TomlValue& text : table->Each("Effects")) CheckEffect(record->Effects.emplace_back(ReadEffect(text)), text);
+    for (const TomlValue& text : table->Each("Effects"))
+      CheckEffect(record->Effects.emplace_back(ReadEffect(text)), text);
   }
 }
 
