@@ -29,7 +29,7 @@ Languages ReadLanguages(const RecordReader& reader, const TomlValue& list) {
   for (const TomlValue& table : list.List()) {
     languages.Items.push_back({table["Code"].Text(), table["Language"].Int(), reader.Picture(table["Flag"])});
   }
-  if (std::ranges::count(languages.Items, LanguageItem::English, &LanguageItem::Language) != 1) {
+  if (std::ranges::count(languages.Items, DeviceLanguage::English, &LanguageItem::Language) != 1) {
     list.Fail("English must be listed, once");
   }
   return languages;

@@ -3,17 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/DeviceLanguage.h"
 #include "platform/Sprite.h"
 
 namespace halcyon {
 
 struct LanguageItem {
-  static constexpr int English = 10;
-
   // Names its text table.
   std::string Code;
   // The device's number for it.
-  int Language = English;
+  int Language = DeviceLanguage::English;
   Sprite Flag;
 };
 
