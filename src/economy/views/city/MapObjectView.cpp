@@ -1,0 +1,23 @@
+#include "economy/views/city/MapObjectView.h"
+
+namespace halcyon {
+namespace {
+
+constexpr float MotionTime = 1.6f;
+
+}  // namespace
+
+MapObjectView::MapObjectView(Node* parent, const MapObject& mapObject) : Node(parent), _model(mapObject) {
+  _image.SetSprite(mapObject.AddSprite);
+  SetActive(false);
+}
+
+void MapObjectView::Animate(float seconds) {
+  if (_model.Motion.empty() || !IsVisible()) return;
+  if (_phase == 0 && !_animationTrigger.Advance(seconds)) return;
+  _phase += seconds / MotionTime;
+  if (_phase >= 1) _phase = 0;
+  emit moved();
+}
+
+}  // namespace halcyon

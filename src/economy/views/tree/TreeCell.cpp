@@ -1,0 +1,47 @@
+#include "economy/views/tree/TreeCell.h"
+
+#include "services/LocalizationSystem.h"
+
+namespace halcyon {
+namespace {
+
+TreeCell::Standing StandingOf(const TreeLevel& level) {
+  using enum TreeCell::Standing;
+  if (level.Done) return Done;
+  if (level.Ready) return Ready;
+  return level.Open ? LacksPrice : Locked;
+}
+
+}  // namespace
+
+TreeCell::TreeCell(Node* parent, TreeLine line) : Node(parent) {
+  while (_stars.Count() < std::ssize(line)) _stars.Add();
+  Show(std::move(line));
+  _source = Place();
+}
+
+void TreeCell::Show(TreeLine line) {
+  _line = std::move(line);
+  const TreeLevel& level = Shown();
+  const auto done = std::ranges::count(_line, true, &TreeLevel::Done);
+
+  _name.SetText(level.Name);
+  _price.SetText(Texts().ReplaceNumber(level.Cost));
+  _price.SetActive(level.Open);
+  _ground.SetSprite(level.Ground);
+  _icon.SetSprite(level.Record->Icon);
+  _icon.SetFill(static_cast<float>(done) / static_cast<float>(_line.size()));
+  _card.SetGrey(done == 0 && !level.Open);
+  for (int i = 0; i < _stars.Count(); ++i) _stars.At(i).SetGrey(!_line[i].Done);
+  Assign(_standing, StandingOf(level));
+  Assign(_marked, level.Marked);
+}
+
+const TreeLevel& TreeCell::Shown() const {
+  const auto next = std::ranges::find(_line, false, &TreeLevel::Done);
+  return next == _line.end() ? _line.back() : *next;
+}
+
+const TreeLevel* TreeCell::LowerLevel() const { return &Shown() == &_line.front() ? nullptr : &Shown() - 1; }
+
+}  // namespace halcyon

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QSize>
+
+#include "economy/ITreeMenu.h"
+#include "economy/views/tree/TreeCell.h"
+#include "state/Contexts.h"
+
+namespace halcyon {
+
+// What the research menu and the buildings menu share: the tree, the details of a cell, and the button that buys.
+class TreeMenu : public Node, public ITreeMenu {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+  // In columns and rows.
+  Q_PROPERTY(QSize grid MEMBER _grid NOTIFY changed)
+  // The place of the cell that the details describe.
+  Q_PROPERTY(QPoint described MEMBER _described NOTIFY changed)
+  HALCYON_CONTROL(Label, title);
+  HALCYON_CONTROL(Label, info);
+  // The emblem of the stat that pays.
+  HALCYON_CONTROL(Image, coin);
+  HALCYON_CONTROL(Button, close);
+  HALCYON_CONTROL(Button, action);
+  HALCYON_CONTROL(Label, actionName);
+  HALCYON_LIST(TreeCell, cells);
+  HALCYON_CONTROL(Node, details);
+  HALCYON_CONTROL(Label, currentDescr);
+  HALCYON_CONTROL(Label, upgradeDescr);
+
+ public:
+  void Initialize();
+
+  void Show() override;
+  void Hide() override { SetActive(false); }
+  bool IsShown() const override { return IsActive(); }
+  void Update() override;
+  void OnSelectionChanged() override;
+  void OnPurchase() override { Refresh(); }
+
+  // The cell that shows this level now, or nothing.
+  TreeCell* FindCell(std::string_view levelId) const;
+
+ protected:
+  struct Traits {
+    std::string_view TitleKey;
+    std::string_view ActionKey;
+    std::string_view LastLevelKey;
+    // A finished line still describes its lower level.
+    bool DescribesWholeLine;
+    // Without touch, the details close at a click or a key too.
+    bool AnyInputHidesDetails;
+  };
+
+  TreeMenu(Node* parent, Traits traits);
+
+  // The first line of a description.
+  static std::string Heading(const std::string& name, bool done, std::string_view stateKey);
+  static std::string Colored(std::string_view color, std::string_view text);
+  // The ink of a condition.
+  static const std::string& ConditionColor(bool met);
+  // The title of a level's line, with the number left out.
+  static std::string LineName(std::string_view keyPrefix, const TreeRecord& level);
+
+ private:
+  virtual std::vector<TreeLevel> Levels() const = 0;
+  virtual const StatContext& Purse() const = 0;
+  virtual std::string Describe(const TreeRecord& level) const = 0;
+  virtual void UpdateInfo() = 0;
+  virtual void Select(const TreeRecord& level) = 0;
+  virtual void BuySelected() = 0;
+
+  void Refresh();
+  void GenerateTree();
+  void AddCell(TreeLine line);
+  void GenerateLines();
+  void OnCellClick(TreeCell& cell);
+  void ShowDetails(const TreeCell& cell);
+  void SetDescriptions(std::string current, std::string upgrade);
+  void HideDetails() { _details.SetActive(false); }
+
+  Traits _traits;
+  QSize _grid{1, 1};
+  QPoint _described;
+  double _showTooltipTime = 0;
+  float _shownFunds = 0;
+};
+
+}  // namespace halcyon
