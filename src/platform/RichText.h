@@ -18,5 +18,21 @@ namespace RichText {
 // Makes a typed name safe to embed in a text: neither tag words nor markup are found in it.
 std::string Escape(std::string_view text);
 
+// What a text is written on. The colours it asks for are darkened or lightened until they can be read there.
+enum class Ground { Parchment, Ink };
+
+struct Style {
+  int FontSize = 26;
+  // Device pixels to one design pixel.
+  float Density = 1;
+  RichText::Ground Ground = Ground::Parchment;
+};
+
+// Whether the text can be shown as it stands, which costs far less.
+bool IsPlain(std::string_view markup);
+bool HasColumns(std::string_view markup);
+// The text in the HTML that Qt lays out.
+std::string ToHtml(std::string_view markup, const Style& style);
+
 }  // namespace RichText
 }  // namespace halcyon

@@ -5,6 +5,7 @@
 #include "platform/FrameClock.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/PictureProvider.h"
 
 namespace halcyon {
 namespace {
@@ -38,6 +39,7 @@ void Window::ChooseRenderer() {
 
 Window::Window(bool hovers) : _canvas(contentItem()) {
   _engine.addImportPath("qrc:/");
+  _engine.addImageProvider("pictures", new PictureProvider);
   _viewport = _engine.singletonInstance<Viewport*>(qmlTypeId("Halcyon.Platform", 1, 0, "Viewport"));
   _viewport->SetHovers(hovers);
 

@@ -1,0 +1,92 @@
+#include "ui/PlateItem.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+namespace halcyon {
+namespace {
+
+constexpr int ShadowLayers = 10;
+constexpr QColor ShadowLayerColor(0x1E, 0x15, 0x11, 15);
+// Where the shadow falls, as shares of the elevation: the sun stands at the upper left.
+constexpr QPointF ShadowFall(0.3, 0.7);
+
+QRectF Inset(const QRectF& rect, qreal by) { return rect.adjusted(by, by, -by, -by); }
+
+}  // namespace
+
+PlateItem::PlateItem(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents);
+  connect(this, &PlateItem::changed, this, &QQuickItem::update);
+}
+
+void PlateItem::geometryChange(const QRectF& now, const QRectF& before) {
+  QQuickItem::geometryChange(now, before);
+  if (now.size() != before.size()) update();
+}
+
+QSGNode* PlateItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  delete old;
+  const QRect body(0, 0, Pixels(width()), Pixels(height()));
+  if (body.isEmpty()) return nullptr;
+
+  // One clear pixel all round keeps the edges smooth wherever the plate stands.
+  const int margin = 2 * Pixels(_elevation) + 1;
+  const QRect sheet = body.adjusted(-margin, -margin, margin, margin);
+  QImage image(sheet.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(margin, margin);
+  if (_elevation > 0) PaintShadow(painter, body);
+  PaintBody(painter, body);
+  painter.end();
+
+  QSGImageNode* node = window()->createImageNode();
+  node->setTexture(window()->createTextureFromImage(image));
+  node->setOwnsTexture(true);
+  node->setFiltering(QSGTexture::Linear);
+  node->setSourceRect(image.rect());
+  node->setRect(QTransform::fromScale(1 / _density, 1 / _density).mapRect(QRectF(sheet)));
+  return node;
+}
+
+void PlateItem::PaintShadow(QPainter& painter, const QRectF& body) const {
+  const qreal reach = Pixels(_elevation);
+  const QRect hidden = Inset(body, Pixels(_radius) + 1).toRect();
+  painter.save();
+  if (hidden.isValid()) painter.setClipRegion(QRegion(Inset(body, -2 * reach).toRect()) - hidden);
+  painter.translate(ShadowFall * reach);
+  for (int layer = 0; layer < ShadowLayers; ++layer) {
+    painter.fillPath(Outline(body, std::lerp(-reach, reach, qreal(layer) / ShadowLayers)), ShadowLayerColor);
+  }
+  painter.restore();
+}
+
+void PlateItem::PaintBody(QPainter& painter, const QRectF& body) const {
+  const auto line = [&](int inset, int thickness, const QColor& color) {
+    if (thickness == 0) return;
+    QPainterPath ring = Outline(body, inset);
+    ring.addPath(Outline(body, inset + thickness));
+    painter.fillPath(ring, color);
+  };
+  QLinearGradient fill(body.topLeft(), body.bottomLeft());
+  fill.setStops({{0, _color}, {1, _footColor}});
+  painter.fillPath(Outline(body, Pixels(_edgeWidth) / 2), fill);
+  line(0, Pixels(_edgeWidth), _edgeColor);
+  line(Pixels(_inlayInset), Pixels(_inlayWidth), _inlayColor);
+}
+
+QPainterPath PlateItem::Outline(const QRectF& body, qreal inset) const {
+  const qreal outer = std::min({_radius * _density, body.width() / 2, body.height() / 2});
+  const qreal radius = std::max(outer - inset, outer / 3);
+  QPainterPath path;
+  path.addRoundedRect(Inset(body, inset), radius, radius);
+  return path;
+}
+
+int PlateItem::Pixels(qreal length) const { return length > 0 ? std::max(1, qRound(length * _density)) : 0; }
+
+}  // namespace halcyon

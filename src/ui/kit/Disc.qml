@@ -1,0 +1,7 @@
+import QtQuick
+
+// A round Plate.
+Plate {
+    height: width
+    radius: width / 2
+}
