@@ -39,6 +39,12 @@ function(halcyon_qml_module floor uri sources)
   set_target_properties(${floor} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
   qt_add_qml_module(${floor} URI ${uri} VERSION 1.0 RESOURCE_PREFIX / QML_FILES ${layouts}
                     DEPENDENCIES QtQuick ${lower_modules})
+
+  # qmllint sees what a type inherits only if its base is named with the namespace, which moc leaves out.
+  get_target_property(metatypes ${floor} INTERFACE_QT_META_TYPES_BUILD_FILE)
+  add_custom_command(OUTPUT ${metatypes}.gen APPEND
+    COMMAND sed -i -E -f ${PROJECT_SOURCE_DIR}/cmake/QualifyBases.sed ${metatypes})
+
   set_property(GLOBAL APPEND PROPERTY HALCYON_QML_MODULES ${uri})
   set_property(GLOBAL APPEND PROPERTY HALCYON_QML_PLUGINS ${floor}plugin)
 endfunction()

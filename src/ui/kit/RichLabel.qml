@@ -52,7 +52,7 @@ Item {
 
         anchors.fill: parent
         visible: !(overflows && shrunk.active)
-        onOverflowsChanged: Qt.callLater(shrunk.refit)
+        onOverflowsChanged: shrunk.refitSoon()
         onTextChanged: shrunk.refitSoon()
         onWidthChanged: shrunk.refitSoon()
         onHeightChanged: shrunk.refitSoon()
@@ -67,9 +67,10 @@ Item {
             active = natural.overflows && label.width > 0
         }
 
+        // A text and its room change in several steps, and only the last one counts.
         function refitSoon() {
-            if (natural.overflows)
-                Qt.callLater(refit)
+            if (natural.overflows || active)
+                Qt.callLater(refit) // qmllint disable
         }
 
         active: false
