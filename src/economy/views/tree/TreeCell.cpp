@@ -1,6 +1,7 @@
 #include "economy/views/tree/TreeCell.h"
 
 #include "services/LocalizationSystem.h"
+#include "ui/Anchors.h"
 
 namespace halcyon {
 namespace {
@@ -14,10 +15,10 @@ TreeCell::Standing StandingOf(const TreeLevel& level) {
 
 }  // namespace
 
-TreeCell::TreeCell(Node* parent, TreeLine line) : Node(parent) {
+TreeCell::TreeCell(Node* parent, TreeLine line) : Box(parent) {
   while (_stars.Count() < std::ssize(line)) _stars.Add();
   Show(std::move(line));
-  _source = Place();
+  _link.SetActive(false);
 }
 
 void TreeCell::Show(TreeLine line) {
@@ -35,6 +36,15 @@ void TreeCell::Show(TreeLine line) {
   for (int i = 0; i < _stars.Count(); ++i) _stars.At(i).SetGrey(!_line[i].Done);
   Assign(_standing, StandingOf(level));
   Assign(_marked, level.Marked);
+}
+
+void TreeCell::ConnectTo(const TreeCell& source) {
+  const int dx = Shown().Record->X - source.Shown().Record->X;
+  const int dy = Shown().Record->Y - source.Shown().Record->Y;
+  const Point from = GetAnchorPosition(source.GetRect(), dx, dy);
+  const Point run = GetAnchorPosition(GetRect(), dy == 0 ? -dx : 0, -dy) - from;
+  _link.SetRect({from.X, from.Y, run.X, run.Y});
+  _link.SetActive(dy >= 0);
 }
 
 const TreeLevel& TreeCell::Shown() const {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QPoint>
-
 #include <limits>
 
 #include "economy/views/tree/TreeLevel.h"
+#include "platform/controls/Box.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Image.h"
 #include "platform/controls/Label.h"
@@ -13,15 +12,14 @@
 namespace halcyon {
 
 // The card of one line of a tree. It shows the first level that is not done, or else the last.
-class TreeCell : public Node {
+class TreeCell : public Box {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")
-  Q_PROPERTY(QPoint place READ Place CONSTANT)
   Q_PROPERTY(Standing standing READ GetStanding NOTIFY changed)
   Q_PROPERTY(bool marked READ IsMarked NOTIFY changed)
-  // The place of the cell that its connecting line comes from; its own when there is no line.
-  Q_PROPERTY(QPoint source READ Source NOTIFY changed)
+  // The line that leads to it: where that starts, and how far it runs each way.
+  HALCYON_CONTROL(Box, link);
   HALCYON_CONTROL(Button, button);
   // Grey while the line is out of the player's reach.
   HALCYON_CONTROL(Image, card);
@@ -45,9 +43,7 @@ class TreeCell : public Node {
 
   Standing GetStanding() const { return _standing; }
   bool IsMarked() const { return _marked; }
-  QPoint Place() const { return {Shown().Record->X, Shown().Record->Y}; }
-  QPoint Source() const { return _source; }
-  void ConnectTo(const TreeCell& source) { Assign(_source, source.Place()); }
+  void ConnectTo(const TreeCell& source);
 
   double ClickedAt = -std::numeric_limits<double>::infinity();
 
@@ -55,7 +51,6 @@ class TreeCell : public Node {
   TreeLine _line;
   Standing _standing = Standing::Locked;
   bool _marked = false;
-  QPoint _source;
 };
 
 }  // namespace halcyon

@@ -7,6 +7,7 @@
 #include "services/LocalizationSystem.h"
 #include "services/TooltipSystem.h"
 #include "state/Config.h"
+#include "ui/Anchors.h"
 
 namespace halcyon {
 namespace {
@@ -14,6 +15,9 @@ namespace {
 constexpr double DoubleClickTime = 0.3;
 // The touch that opens the details must not close them.
 constexpr double DetailsGraceTime = 0.1;
+
+constexpr Size LargestCell{250, 150};
+constexpr Size CellGap{30, 22};
 
 // In the order in which the cells first occur.
 std::vector<TreeLine> GroupByCell(std::vector<TreeLevel> levels) {
@@ -33,6 +37,7 @@ TreeMenu::TreeMenu(Node* parent, Traits traits) : Node(parent), _traits(traits) 
   SetActive(false);
   HideDetails();
   _action.OnClick = [this] { BuySelected(); };
+  connect(&_board, &Node::changed, this, &TreeMenu::PlaceCells);
 }
 
 void TreeMenu::Initialize() { _coin.SetSprite(Purse().Model().LowResolutionIcon); }
@@ -70,10 +75,7 @@ void TreeMenu::Refresh() {
   UpdateInfo();
   GenerateTree();
   // Details that stay open after a purchase must not go on offering what was bought.
-  if (!_details.IsVisible()) return;
-  for (const TreeCell& cell : _cells.All()) {
-    if (cell.Place() == _described) ShowDetails(cell);
-  }
+  if (_described) ShowDetails(*_described);
 }
 
 void TreeMenu::GenerateTree() {
@@ -83,7 +85,7 @@ void TreeMenu::GenerateTree() {
   std::vector<TreeLine> lines = GroupByCell(std::move(levels));
   if (_cells.Count() == 0) {
     for (TreeLine& line : lines) AddCell(std::move(line));
-    GenerateLines();
+    PlaceCells();
   } else {
     for (int i = 0; i < _cells.Count(); ++i) _cells.At(i).Show(std::move(lines[i]));
   }
@@ -91,14 +93,31 @@ void TreeMenu::GenerateTree() {
 
 void TreeMenu::AddCell(TreeLine line) {
   TreeCell& cell = _cells.Add(std::move(line));
-  Assign(_grid, _grid.expandedTo({cell.Place().x() + 1, cell.Place().y() + 1}));
   cell.button()->OnClick = [this, &cell] { OnCellClick(cell); };
   if (Config::IsMobile()) return;
   cell.button()->OnEnter = [this, &cell] { ShowDetails(cell); };
   cell.button()->OnExit = [this, &cell] {
     // The pointer may have entered the next cell already.
-    if (cell.Place() == _described) HideDetails();
+    if (&cell == _described) HideDetails();
   };
+}
+
+void TreeMenu::PlaceCells() {
+  int columns = 1;
+  int rows = 1;
+  for (const TreeCell& cell : _cells.All()) {
+    columns = std::max(columns, cell.Shown().Record->X + 1);
+    rows = std::max(rows, cell.Shown().Record->Y + 1);
+  }
+  const Size pitch{_board.GetRect().Width / columns, _board.GetRect().Height / rows};
+  const float width = std::clamp(pitch.Width - CellGap.Width, 0.0f, LargestCell.Width);
+  const float height = std::clamp(pitch.Height - CellGap.Height, 0.0f, LargestCell.Height);
+  for (TreeCell& cell : _cells.All()) {
+    const TreeRecord& record = *cell.Shown().Record;
+    const Point center = Rect{pitch.Width * record.X, pitch.Height * record.Y, pitch.Width, pitch.Height}.Center();
+    cell.SetRect({center.X - width / 2, center.Y - height / 2, width, height});
+  }
+  GenerateLines();
 }
 
 void TreeMenu::GenerateLines() {
@@ -131,14 +150,21 @@ void TreeMenu::ShowDetails(const TreeCell& cell) {
     SetDescriptions(lower ? Describe(*lower->Record) : "", description);
   }
   _showTooltipTime = FrameClock::Time();
-  Assign(_described, cell.Place());
-  _details.SetActive(true);
+  _described = &cell;
+  // The panel keeps clear of the cell's border as it pulses.
+  const Rect card = cell.GetRect();
+  const Rect around{card.X - CellGap.Width / 2, card.Y, card.Width + CellGap.Width, card.Height};
+  _detailsPlacement.Restart(ShowTooltip(_details, around, {_board.GetRect().Width, _board.GetRect().Height}));
+}
+
+void TreeMenu::HideDetails() {
+  _described = nullptr;
+  _detailsPlacement.StopAll();
+  _details.SetActive(false);
 }
 
 void TreeMenu::SetDescriptions(std::string current, std::string upgrade) {
-  _currentDescr.SetActive(!current.empty());
   _currentDescr.SetText(std::move(current));
-  _upgradeDescr.SetActive(!upgrade.empty());
   _upgradeDescr.SetText(std::move(upgrade));
 }
 

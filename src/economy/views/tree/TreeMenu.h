@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QSize>
-
 #include "economy/ITreeMenu.h"
 #include "economy/views/tree/TreeCell.h"
 #include "state/Contexts.h"
@@ -13,10 +11,6 @@ class TreeMenu : public Node, public ITreeMenu {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")
-  // In columns and rows.
-  Q_PROPERTY(QSize grid MEMBER _grid NOTIFY changed)
-  // The place of the cell that the details describe.
-  Q_PROPERTY(QPoint described MEMBER _described NOTIFY changed)
   HALCYON_CONTROL(Label, title);
   HALCYON_CONTROL(Label, info);
   // The emblem of the stat that pays.
@@ -24,8 +18,10 @@ class TreeMenu : public Node, public ITreeMenu {
   HALCYON_CONTROL(Button, close);
   HALCYON_CONTROL(Button, action);
   HALCYON_CONTROL(Label, actionName);
+  // The room that the layout has for the cells and the details.
+  HALCYON_CONTROL(Box, board);
   HALCYON_LIST(TreeCell, cells);
-  HALCYON_CONTROL(Node, details);
+  HALCYON_CONTROL(Box, details);
   HALCYON_CONTROL(Label, currentDescr);
   HALCYON_CONTROL(Label, upgradeDescr);
 
@@ -74,17 +70,18 @@ class TreeMenu : public Node, public ITreeMenu {
   void Refresh();
   void GenerateTree();
   void AddCell(TreeLine line);
+  void PlaceCells();
   void GenerateLines();
   void OnCellClick(TreeCell& cell);
   void ShowDetails(const TreeCell& cell);
   void SetDescriptions(std::string current, std::string upgrade);
-  void HideDetails() { _details.SetActive(false); }
+  void HideDetails();
 
   Traits _traits;
-  QSize _grid{1, 1};
-  QPoint _described;
+  const TreeCell* _described = nullptr;
   double _showTooltipTime = 0;
   float _shownFunds = 0;
+  RoutineHost _detailsPlacement;
 };
 
 }  // namespace halcyon

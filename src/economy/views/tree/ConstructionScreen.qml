@@ -1,0 +1,17 @@
+import QtQuick
+import Halcyon.Ui
+
+TreeScreen {
+    id: screen
+
+    required property ConstructionMenu view
+
+    menu: view
+    pulseScale: 1.05
+
+    RichLabel {
+        control: screen.view.upkeep
+        size: 28
+        wraps: false
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+
+TreeScreen {
+    required property TechMenu view
+
+    menu: view
+    pulseScale: 1.075
+}

@@ -1,0 +1,118 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Halcyon.Ui
+
+// One line of a tree. Its border, its paper and the mark under its stars all tell how it stands.
+Pressable {
+    id: card
+
+    required property TreeCell view
+    required property string coin
+    required property real pulseScale
+
+    readonly property bool ready: view.standing === TreeCell.Ready
+    readonly property bool done: view.standing === TreeCell.Done
+    readonly property bool locked: view.standing === TreeCell.Locked
+    readonly property bool dull: view.card.grey
+    readonly property bool pulsing: visible && (ready || view.marked)
+
+    x: view.rect.x
+    y: view.rect.y
+    width: view.rect.width
+    height: view.rect.height
+    control: view.button
+
+    Plate {
+        id: halo
+
+        // Goes back and forth between 0 and 1.
+        property real beat
+
+        anchors.fill: parent
+        anchors.margins: -2
+        radius: 9
+        visible: card.pulsing
+        color: card.view.marked ? Theme.wine : Theme.good
+        scale: 1 + beat * (card.pulseScale - 1)
+        opacity: card.view.marked ? 1 : 0.8 - 0.35 * beat
+
+        SequentialAnimation on beat {
+            running: card.pulsing
+            loops: Animation.Infinite
+
+            NumberAnimation { from: 0; to: 1; duration: 350; easing.type: Easing.OutSine }
+            NumberAnimation { to: 0; duration: 350; easing.type: Easing.InSine }
+        }
+    }
+
+    Plate {
+        anchors.fill: parent
+        color: card.shade(card.done ? Theme.lightGold : card.dull ? Qt.tint(Theme.parchment, Qt.alpha(Theme.stone, 0.3))
+                                                                  : Qt.lighter(Theme.ivory, card.ready ? 1.06 : 1))
+        footColor: card.done ? Theme.gold : color
+        edgeWidth: card.view.marked ? 4 : card.locked ? 1.5 : 3
+        edgeColor: card.view.marked ? Theme.wine : card.dull ? Theme.stone : card.locked || card.done ? Theme.umber
+                                                                                                      : Theme.good
+        inlayColor: card.done ? Theme.ivory : card.view.marked ? Theme.gold : Theme.clay
+        inlayWidth: card.view.marked ? 2.5 : card.dull ? 0 : 1
+        inlayInset: 6
+        elevation: card.dull ? 0 : 4
+    }
+
+    TreeEmblem {
+        id: emblem
+        x: 14
+        y: 12
+        width: card.height - 52
+        height: width
+        view: card.view
+        opacity: card.dull ? 0.6 : 1
+    }
+
+    Item {
+        anchors { left: emblem.right; right: parent.right; rightMargin: 8; verticalCenter: emblem.verticalCenter }
+        height: 68
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 4
+
+            Repeater {
+                model: card.view.stars
+
+                TreeStar {}
+            }
+        }
+
+        Row {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            spacing: 2
+
+            Picture {
+                width: 30
+                height: 30
+                sprite: card.done ? "icons/check-mark" : card.locked ? "icons/padlock" : card.coin
+                tint: card.done ? Theme.good : card.locked ? Theme.darkStone : Theme.untinted
+            }
+
+            RichLabel {
+                height: 30
+                control: card.view.price
+                bold: true
+                wraps: false
+                color: card.ready ? Theme.good : Theme.bad
+            }
+        }
+    }
+
+    RichLabel {
+        anchors { left: parent.left; right: parent.right; top: emblem.bottom; bottom: parent.bottom }
+        anchors { margins: 9; topMargin: 0; bottomMargin: 6 }
+        control: card.view.name
+        title: true
+        bold: !card.dull
+        size: Theme.bodySize
+        color: card.dull ? Theme.darkStone : Theme.ink
+        horizontalAlignment: Text.AlignHCenter
+    }
+}
