@@ -40,6 +40,8 @@ void Window::ChooseRenderer() {
 Window::Window(bool hovers) : _canvas(contentItem()) {
   _engine.addImportPath("qrc:/");
   _engine.addImageProvider("pictures", new PictureProvider);
+  // A module's types are unknown until something has imported it.
+  QQmlComponent(&_engine).setData("import QtQml; import Halcyon.Platform; QtObject {}", {});
   _viewport = _engine.singletonInstance<Viewport*>(qmlTypeId("Halcyon.Platform", 1, 0, "Viewport"));
   _viewport->SetHovers(hovers);
 
@@ -68,8 +70,10 @@ float Window::Prepare(const std::string& layout) {
 void Window::Present(Node& view, const std::string& layout) {
   QQmlComponent& component = Component(layout, QQmlComponent::PreferSynchronous);
   QQmlEngine::setObjectOwnership(&view, QQmlEngine::CppOwnership);
-  QObject* item = component.createWithInitialProperties(
-      {{"view", QVariant::fromValue(&view)}, {"parent", QVariant::fromValue(&_canvas)}, {"z", view.property("depth")}});
+  const QVariantMap properties{
+      {"view", QVariant::fromValue(&view)}, {"parent", QVariant::fromValue(&_canvas)}, {"z", view.property("depth")}};
+  // Qt crashes if asked to create a layout that did not compile.
+  QObject* item = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
   if (!item) return Log::Error("Layout " + layout + " failed: " + component.errorString().toStdString());
   _presented[&view].reset(qobject_cast<QQuickItem*>(item));
 }

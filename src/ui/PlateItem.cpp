@@ -20,6 +20,7 @@ QRectF Inset(const QRectF& rect, qreal by) { return rect.adjusted(by, by, -by, -
 PlateItem::PlateItem(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents);
   connect(this, &PlateItem::changed, this, &QQuickItem::update);
+  connect(this, &PlateItem::colorChanged, this, &QQuickItem::update);
 }
 
 void PlateItem::geometryChange(const QRectF& now, const QRectF& before) {

@@ -12,7 +12,7 @@ class PlateItem : public QQuickItem {
   QML_ELEMENT
   Q_PROPERTY(qreal density MEMBER _density NOTIFY changed)
   Q_PROPERTY(qreal radius MEMBER _radius NOTIFY changed)
-  Q_PROPERTY(QColor color MEMBER _color NOTIFY changed)
+  Q_PROPERTY(QColor color MEMBER _color NOTIFY colorChanged)
   Q_PROPERTY(QColor footColor MEMBER _footColor NOTIFY changed)
   Q_PROPERTY(QColor edgeColor MEMBER _edgeColor NOTIFY changed)
   Q_PROPERTY(qreal edgeWidth MEMBER _edgeWidth NOTIFY changed)
@@ -26,6 +26,8 @@ class PlateItem : public QQuickItem {
 
  signals:
   void changed();
+  // Apart from the rest, which may be bound to it.
+  void colorChanged();
 
  protected:
   void geometryChange(const QRectF& now, const QRectF& before) override;

@@ -1,4 +1,5 @@
 import QtQuick
+import Halcyon.Ui
 
 // A medallion of the HUD over its caption, which is meant to stand on an ink bar.
 Pressable {

@@ -1,4 +1,5 @@
 import QtQuick
+import Halcyon.Ui
 import Halcyon.Platform
 
 // A crisp rounded shape: a fill that may shade towards its foot, an edge, an inlaid line, and a shadow by its

@@ -1,4 +1,5 @@
 import QtQuick
+import Halcyon.Ui
 
 // A stat's emblem that is ringed and ticked while it is on.
 Medallion {

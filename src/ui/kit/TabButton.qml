@@ -1,4 +1,5 @@
 import QtQuick
+import Halcyon.Ui
 import Halcyon.Platform
 
 // A tab with an icon, a caption or both. The open one is of wine and points at its page below.

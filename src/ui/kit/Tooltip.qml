@@ -1,4 +1,5 @@
 import QtQuick
+import Halcyon.Ui
 
 // Opens beside and below the finger, on the other side if there is no room, and never outside the window.
 Item {
