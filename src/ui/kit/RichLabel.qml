@@ -51,7 +51,7 @@ Item {
         id: natural
 
         anchors.fill: parent
-        visible: !(overflows && shrunk.active)
+        visible: !(overflows && shrunk.count > 0)
         onOverflowsChanged: shrunk.refitSoon()
         onTextChanged: shrunk.refitSoon()
         onWidthChanged: shrunk.refitSoon()
@@ -59,23 +59,26 @@ Item {
     }
 
     // A copy does the shrinking, so that the label's implicit size never depends on the room it was given.
-    Loader {
+    Repeater {
         id: shrunk
 
         function refit() {
-            active = false
-            active = natural.overflows && label.width > 0
+            model = 0
+            model = natural.overflows && label.width > 0 ? 1 : 0
         }
 
         // A text and its room change in several steps, and only the last one counts.
         function refitSoon() {
-            if (natural.overflows || active)
+            if (natural.overflows || count > 0)
                 Qt.callLater(refit) // qmllint disable
         }
 
-        active: false
-        visible: natural.overflows
-        sourceComponent: Words {
+        model: 0
+
+        Words {
+            required property int index
+
+            visible: natural.overflows
             width: label.width / scale
             height: label.height / scale
             transformOrigin: Item.TopLeft

@@ -31,7 +31,7 @@ Pressable {
         id: caption
 
         anchors.fill: parent
-        anchors.margins: 14
+        anchors.margins: 18
         anchors.leftMargin: 28
         anchors.rightMargin: 28
         control: button.label
