@@ -1,4 +1,5 @@
 import QtQuick
+import Halcyon.Economy
 import Halcyon.Ui
 
 // The city fills the window. The map proper lies in its middle, and the land bleeds out round it.

@@ -1,4 +1,5 @@
 import QtQuick
+import Halcyon.Economy
 import Halcyon.Platform
 import Halcyon.Ui
 

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Halcyon.Economy
 import Halcyon.Ui
 
 // One object of the city map. Its picture is loaded only while it is shown.

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Halcyon.Economy
 
 // The six stats, side by side on the top bar.
 Row {

@@ -1,4 +1,5 @@
 import QtQuick
+import Halcyon.Economy
 
 TreeScreen {
     required property TechMenu view

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Halcyon.Economy
 import Halcyon.Ui
 
 // One line of a tree. Its border, its paper and the mark under its stars all tell how it stands.
@@ -15,6 +16,20 @@ Pressable {
     readonly property bool locked: view.standing === TreeCell.Locked
     readonly property bool dull: view.card.grey
     readonly property bool pulsing: visible && (ready || view.marked)
+    readonly property color paper: {
+        if (done)
+            return Theme.ink
+        if (dull)
+            return Qt.tint(Theme.parchment, Qt.alpha(Theme.stone, 0.25))
+        return locked ? Theme.parchment : Theme.ivory
+    }
+    readonly property color edge: {
+        if (view.marked)
+            return Theme.wine
+        if (locked)
+            return dull ? Theme.stone : Theme.umber
+        return done ? Theme.ink : ready ? Theme.good : Theme.olive
+    }
 
     x: view.rect.x
     y: view.rect.y
@@ -47,14 +62,12 @@ Pressable {
 
     Plate {
         anchors.fill: parent
-        color: card.shade(card.done ? Theme.lightGold : card.dull ? Qt.tint(Theme.parchment, Qt.alpha(Theme.stone, 0.3))
-                                                                  : Qt.lighter(Theme.ivory, card.ready ? 1.06 : 1))
-        footColor: card.done ? Theme.gold : color
-        edgeWidth: card.view.marked ? 4 : card.locked ? 1.5 : 3
-        edgeColor: card.view.marked ? Theme.wine : card.dull ? Theme.stone : card.locked || card.done ? Theme.umber
-                                                                                                      : Theme.good
-        inlayColor: card.done ? Theme.ivory : card.view.marked ? Theme.gold : Theme.clay
-        inlayWidth: card.view.marked ? 2.5 : card.dull ? 0 : 1
+        color: card.shade(card.paper)
+        footColor: card.ready ? Qt.tint(color, Qt.alpha(Theme.lightGood, 0.75)) : color
+        edgeWidth: card.view.marked || card.ready ? 4 : 2
+        edgeColor: card.edge
+        inlayColor: card.done || card.view.marked ? Theme.gold : Theme.clay
+        inlayWidth: card.view.marked ? 2.5 : card.locked ? 0 : 1.2
         inlayInset: 6
         elevation: card.dull ? 0 : 4
     }
@@ -92,7 +105,7 @@ Pressable {
                 width: 30
                 height: 30
                 sprite: card.done ? "icons/check-mark" : card.locked ? "icons/padlock" : card.coin
-                tint: card.done ? Theme.good : card.locked ? Theme.darkStone : Theme.untinted
+                tint: card.done ? Theme.lightGood : card.locked ? Theme.darkStone : Theme.untinted
             }
 
             RichLabel {
@@ -112,7 +125,7 @@ Pressable {
         title: true
         bold: !card.dull
         size: Theme.bodySize
-        color: card.dull ? Theme.darkStone : Theme.ink
+        color: card.done ? Theme.lightGold : card.dull ? Theme.darkStone : Theme.ink
         horizontalAlignment: Text.AlignHCenter
     }
 }

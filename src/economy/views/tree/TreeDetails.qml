@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Halcyon.Economy
 import Halcyon.Ui
 
 // What a line gives now, and what its next level would. Taps pass through it.

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Halcyon.Economy
 import Halcyon.Ui
 
 // An icon on its ground. Colour rises in it as its line is completed.

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Halcyon.Economy
 import Halcyon.Ui
 
 // A tree on a sheet of parchment. It fills the window, and keeps clear of the HUD that lies over it.
@@ -14,7 +15,6 @@ Item {
     readonly property int hudTop: 120
     readonly property int hudBottom: 156
     readonly property int hudLeft: 790
-    readonly property int hudRight: 410
 
     z: menu.depth
     visible: menu.visible
@@ -74,7 +74,7 @@ Item {
 
         TextButton {
             anchors { bottom: parent.bottom; bottomMargin: 26 }
-            x: screen.hudLeft + (screen.width - screen.hudLeft - screen.hudRight - width) / 2
+            x: Math.max(screen.hudLeft + Theme.margin, (screen.width - width) / 2)
             width: 400
             height: 100
             control: screen.menu.action
