@@ -4,7 +4,7 @@ import QtQuick
 Matrix4x4 {
     required property string motion
     required property real phase
-    required property size size
+    required property real height
 
     // Out and back once.
     readonly property real swell: Math.sin(Math.PI * phase)
@@ -16,8 +16,8 @@ Matrix4x4 {
 
     // Shifted in pixels, leaning by a share of its height, and stretched upwards by another.
     function pose(right: real, up: real, lean: real, stretch: real): matrix4x4 {
-        return Qt.matrix4x4(1, -lean, 0, right + lean * size.height,
-                            0, 1 + stretch, 0, -up - stretch * size.height,
+        return Qt.matrix4x4(1, -lean, 0, right + lean * height,
+                            0, 1 + stretch, 0, -up - stretch * height,
                             0, 0, 1, 0,
                             0, 0, 0, 1)
     }

@@ -15,12 +15,6 @@ Panel {
     visible: view.visible
     selected: tap.down
 
-    TapArea {
-        id: tap
-        visible: control.visible
-        control: plaque.view.plaque
-    }
-
     RichLabel {
         anchors { left: parent.left; leftMargin: plaque.margin; right: workers.left; rightMargin: 8 }
         y: 10
@@ -55,6 +49,21 @@ Panel {
     WorkSlider {
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom; verticalCenterOffset: -32 }
         width: parent.width - 24
+        height: 128
         control: plaque.view.slider
+    }
+
+    // A tap on the figures is not meant for the slider, whose reach extends below the plaque instead.
+    Item {
+        width: parent.width
+        height: 84
+
+        InputShield {}
+
+        TapArea {
+            id: tap
+            visible: control.visible
+            control: plaque.view.plaque
+        }
     }
 }
