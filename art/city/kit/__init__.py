@@ -1,0 +1,1 @@
+"""The isometric kit that everything in a city is drawn with."""
