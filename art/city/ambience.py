@@ -3,21 +3,33 @@
 from svg import shape, stroke
 
 from .kit.colours import DARK, IVORY, MARBLE, PARCHMENT
-from .kit.geometry import back_to_front
+from .kit.geometry import back_to_front, ring
+from .kit.nature import boulder
 from .kit.people import SACK, STAFF, figure, sheep
-from .kit.props import jars
+from .kit.props import flame, jars, smoke
 from .kit.ships import QUAY_HEIGHT, merchantman, pier, skiff, trireme
+from .plans.plan import Site
 
 DOLPHIN = ('M-22 6L-17 2C-15-6-8-10-1-10L5-15L5-9C13-6 17 2 18 10L23 14L17 13.5L13 17L14.5 10C11 3 5 0-3 0L-2 6L-8 1'
            'C-12 2-15 4-22 6Z')
 
 
-def galley(pen, sail):
-    trireme(pen, sail)
+def fireplace(pen):
+    for spot in back_to_front(ring(5, sides=7)):
+        boulder(pen.at(*spot), 2.6)
 
 
-def trader(pen, sail):
-    merchantman(pen, sail)
+def campfire(pen):
+    flame(pen.up(1).scaled(.8))
+
+
+def woodsmoke(pen):
+    smoke(pen.up(11))
+
+
+def hearth(x, y):
+    """The fire that the first settlers lit, and that never goes out."""
+    return [(draw, Site(x, y)) for draw in (fireplace, campfire, woodsmoke)]
 
 
 def fisher(pen):
@@ -50,4 +62,5 @@ def flock(pen):
     figure(pen.at(30, 8), STAFF)
 
 
-MOTIONS = {galley: 'bob', trader: 'bob', fisher: 'bob', dolphins: 'leap', birds: 'glide', flock: 'sway'}
+MOTIONS = {trireme: 'bob', merchantman: 'bob', fisher: 'bob', dolphins: 'leap', birds: 'glide', campfire: 'flicker',
+           woodsmoke: 'drift'}

@@ -59,8 +59,8 @@ def _workers(plan):
 def _effects(plan):
     for index, (draw, site) in enumerate(plan.ambience):
         motion = {'Motion': MOTIONS[draw]} if draw in MOTIONS else {}
-        yield _entry(plan, 'Effect', f'{draw.__name__}_{index}', site, ABOVE, lambda pen: draw(pen, **site.options),
-                     **motion)
+        yield _entry(plan, 'Effect', f'{draw.__name__}_{index}', site, ABOVE if motion else LEVEL,
+                     lambda pen: draw(pen, **site.options), **motion)
 
 
 def entries(plan):

@@ -39,6 +39,10 @@ def faults(plan, scene):
             if (share := seen.intersection(control).area / seen.area) > MOST_HIDDEN:
                 yield f'{name} hides {share:.0%} of {entry.name}'
 
+    sprites = {entry.name: entry.sprite for entry in scene}
+    if not sprites['houses_1'].cover.contains(sprites['huts'].silhouette):
+        yield 'the huts show from under the houses'
+
     for a, b in combinations((entry for entry in standing if entry.table != 'Worker'), 2):
         one, other = a.sprite, b.sprite
         if (one.x, one.y) != (other.x, other.y) and one.footprint.intersects(other.footprint):

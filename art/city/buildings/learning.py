@@ -165,7 +165,6 @@ def agoge(pen, grand):
 
 def gerousia(pen, grand):
     plot(pen, grand)
-    cypress(pen.at(-38, -36))
     tholos(pen.at(-4, -4), *((31, 28) if grand else (20, 19)))
     if grand:
         for spot in ((-32, 37), (37, -32)):

@@ -5,7 +5,7 @@ from math import dist
 
 from svg import disc, lerp, oval, spread, stroke
 
-from .colours import (BARK, CELLA, CLAY, DARK, GILT, IVORY, MARBLE, PLANK, PLASTERS, SHADE, STONE, THATCH, TIMBER,
+from .colours import (BARK, CELLA, CLAY, DARK, GILT, IVORY, MARBLE, PLANK, PLASTERS, SAND, SHADE, STONE, THATCH, TIMBER,
                       UMBER, WINE)
 from .geometry import back_to_front, corners, ring
 from .solids import band, box, column, drum, left_wall, masonry, panel, right_wall, roof, steps
@@ -159,5 +159,6 @@ def stairs(pen, width, length, height, colour=MARBLE):
         box(tread.at(-width / 2 - 1.5, 0), 3, length / count, z + 3, STONE)
         box(tread, width, length / count, z, colour)
         box(tread.at(width / 2 + 1.5, 0), 3, length / count, z + 3, STONE)
+        panel(right_wall(tread, width + 6), length / count + .8, z + 2, SAND)
         for course in range(6, int(z), 6):
             tread.line([(width / 2 + 3, side * length / count / 2, course) for side in (-1, 1)], UMBER, .6, opacity=.4)

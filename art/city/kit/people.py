@@ -70,7 +70,7 @@ def effigy(pen, colour=MARBLE, body=ROBED, armed=False):
              oval(0, -38, 2.9, 3.4, colour, **edge), stroke('M-1-41q4-.5 3.6 4', dark, 1.4))
     if armed:
         pen.flat(stroke('M-13.5 0v-50', dark, 1.1), shape('M-13.5-56l1.7 6h-3.4z', light, **edge),
-                 stroke('M-3-43q5-4 8 4', RED, 2.8),
+                 stroke('M-2.6-42q5-3 7 4.5', RED, 3),
                  place(7, -9 if body == ROBED else -23, [oval(0, 0, 6.2, 8, colour, **edge), oval(0, 0, 4, 5.4, dark),
                                                          oval(0, 0, 1.8, 2.4, light)]))
     pen.solid(ring(4.5, 0, 6) + ring(3, 42, 6))

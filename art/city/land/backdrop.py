@@ -19,6 +19,7 @@ from . import HEIGHT, LEFT, TOP, WIDTH, ground, relief, water
 PIXELS_PER_UNIT = 1.5
 FOOTHILLS, TREE_LINE = 30, 56
 ORCHARD_ROWS = range(-64, 65, 32)
+SACRED_OLIVE_SIZE = 2.1
 PLANT_GRID = 27, 16
 
 
@@ -29,6 +30,9 @@ class Clearance:
         grounded = [sprite for sprite in sprites if not sprite.footprint.is_empty]
         self._claims = [(prep(sprite.footprint), prep(sprite.cover)) for sprite in grounded]
         self._anywhere = prep(unary_union([sprite.footprint for sprite in grounded]))
+
+    def is_claimed(self, point):
+        return self._anywhere.contains(point)
 
     def allows(self, plant):
         outline = plant.silhouette
@@ -42,7 +46,7 @@ def _grown(draw, x, y, size=1):
     return sprite
 
 
-def _wild_plant(land, rng, x, y, z):
+def _wild_plant(land, rng, x, y, z, on_plot):
     """What seeds itself at this spot, if anything."""
     luck = rng.random()
     if z > TREE_LINE:
@@ -52,12 +56,13 @@ def _wild_plant(land, rng, x, y, z):
     for wood in land.woods:
         if luck < .85 * clamp(2.2 - 2 * hypot((x - wood.x) / wood.width, (y - wood.y) / wood.height)):
             return rng.choice(wood.trees)
-    if luck < .045 + 1.7 * clamp(noise(x / 130 + 5, y / 75 + 2) - .56):
-        return rng.choice(land.trees)
+    # Few of the plants on a plot find room there, so more are sown.
+    if luck < .045 + 1.7 * clamp(noise(x / 130 + 5, y / 75 + 2) - (.36 if on_plot else .56)):
+        return land.highland_tree if z > FOOTHILLS / 4 else rng.choice(land.trees)
     return shrub if luck > .96 else boulder if luck > .953 else None
 
 
-def _plants(land, waters, rock, plateau):
+def _plants(land, waters, rock, plateau, clearance):
     """Yields each plant with the y of the ground beneath it."""
     rng = random.Random('plants')
     lines = [LineString(smooth(line)).buffer(15) for line in land.roads + land.brooks]
@@ -68,15 +73,16 @@ def _plants(land, waters, rock, plateau):
     across, down = PLANT_GRID
     for x, y in product(range(LEFT, LEFT + WIDTH + across, across), range(TOP, TOP + HEIGHT + 3 * down, down)):
         x, y = x + rng.uniform(-.45, .45) * across, y + rng.uniform(-.45, .45) * down
-        z = relief.elevation(land, x, y)
-        if summit.contains(Point(x, y)):
-            if rng.random() < .17:
+        spot, z = Point(x, y), relief.elevation(land, x, y)
+        if summit.contains(spot):
+            if rng.random() < (.55 if clearance.is_claimed(spot) else .17):
                 yield rock.y + y / HEIGHT, _grown(rng.choice((*land.trees, shrub, shrub)), x, y, rng.uniform(.7, 1))
-        elif any(hypot(x - u, y - v) < 26 for u, v in orchards):
-            continue
-        elif not barren.contains(Point(x, y)) and (draw := _wild_plant(land, rng, x, y, z)):
-            yield y + down / 2 * (z > 3), _grown(draw, x, y - z, rng.uniform(.75, 1.15))
+        elif not barren.contains(spot) and all(hypot(x - u, y - v) > 26 for u, v in orchards):
+            if draw := _wild_plant(land, rng, x, y, z, clearance.is_claimed(spot)):
+                yield y + down / 2 * (z > 3), _grown(draw, x, y - z, rng.uniform(.75, 1.15))
     yield from ((y, _grown(olive, x, y, .95)) for x, y in orchards if not barren.contains(Point(x, y)))
+    y = rock.y - land.citadel.height + SACRED_OLIVE_SIZE * 10
+    yield rock.y + y / HEIGHT, _grown(olive, rock.x, y, SACRED_OLIVE_SIZE)
     for avenue in land.avenues:
         yield from ((y, _grown(cypress, x, y)) for x, y, _ in walk(avenue, 24))
     if land.rivers:
@@ -99,7 +105,8 @@ def paint(land, sprites, path):
     """`sprites` is everything that may ever stand on the land."""
     meadow, waters, clearance = ground.meadow(land), water.waters(land), Clearance(sprites)
     rock, plateau = relief.citadel(land)
-    plants = [(depth, plant) for depth, plant in _plants(land, waters, rock, plateau) if clearance.allows(plant)]
+    sown = _plants(land, waters, rock, plateau, clearance)
+    plants = [(depth, plant) for depth, plant in sown if clearance.allows(plant)]
     lowland = [plant for depth, plant in plants if depth == plant.y]
     standing = [*relief.mountains(land, meadow), (rock.y, rock.body),
                 *((depth, plant.body if depth == plant.y else plant.quick_svg()) for depth, plant in plants)]

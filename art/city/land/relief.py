@@ -10,7 +10,7 @@ from shapely.ops import triangulate
 from svg import clamp, group, lerp, mix, oval, polygon, tag, to_hex
 
 from ..kit.architecture import stairs
-from ..kit.colours import IVORY, PARCHMENT, SHADE
+from ..kit.colours import IVORY, SHADE
 from ..kit.geometry import edges, noise, project, unproject
 from ..kit.nature import bluff, boulder, crag, flowers, shrub, tuft
 from ..kit.sprite import Sprite, sunlit, sunshine
@@ -91,7 +91,8 @@ def _turf(pen, land, rim):
                     filter='url(#haze)') for x, y in pen.screen(somewhere() for _ in range(90))]
     pen.layer.append(tag('clipPath', polygon(pen.screen(rim), IVORY), id='rim'))
     pen.layer.append(group(patches, clip_path='url(#rim)'))
-    pen.line(rim + rim[:1], PARCHMENT, 1.6)
+    pen.line(rim + rim[:1], mix(land.rock, SHADE, .3), 5)
+    pen.line(rim + rim[:1], mix(land.rock, IVORY, .5), 3.4)
     for _ in range(int(rock.radius * .8)):
         rng.choice((tuft, tuft, tuft, tuft, flowers))(pen.at(*somewhere()))
     for point in rng.sample(rim, len(rim) // 3):

@@ -1,14 +1,15 @@
 """Athens: olive country under its rock, with the sea at its foot."""
 
-from ..ambience import birds, dolphins, fisher, flock, galley, trader
+from ..ambience import birds, dolphins, fisher, flock, hearth
 from ..kit.colours import SEA, WINE, Style
 from ..kit.nature import blossom, cypress, olive, pine, shrub
+from ..kit.ships import merchantman, trireme
 from .plan import Citadel, Land, Peak, Plan, Site, Wood
 
 LAND = Land(
-    dry='#E6CF8E', lush='#B0B068', trees=(olive,) * 7 + (cypress, cypress, shrub, shrub, blossom),
+    dry='#E6CF8E', lush='#B0B068', trees=(olive,) * 12 + (cypress,) * 4 + (shrub,) * 3 + (blossom,),
     citadel=Citadel(1020, 388, 232, 92, stairs=(812, 528),
-                    buttresses=((-236, 6, 36, 52), (236, 16, 42, 58), (264, 40, 24, 24), (176, 66, 38, 52),
+                    buttresses=((-224, 48, 36, 60), (236, 16, 42, 58), (264, 40, 24, 24), (176, 66, 38, 52),
                                 (92, 90, 28, 32), (16, 94, 36, 58), (-22, 110, 20, 20))),
     seas=([(700, 1900), (760, 1200), (1010, 1090), (1040, 976), (1150, 921), (1560, 716), (1640, 690), (1740, 750),
            (1850, 745), (1960, 670), (2300, 700), (3000, 700), (3000, 1900)],),
@@ -21,9 +22,9 @@ LAND = Land(
     peaks=(Peak(120, 310, 240, 140), Peak(310, 340, 190, 125), Peak(-110, 420, 240, 140), Peak(500, 220, 200, 95),
            Peak(40, 90, 320, 170), Peak(740, 110, 240, 80), Peak(-260, 200, 280, 160), Peak(400, 10, 300, 140),
            Peak(1280, 60, 260, 70), Peak(2120, 150, 300, 120), Peak(1700, -20, 320, 100)),
-    woods=(Wood(1800, 250, 420, 190, (pine, pine, cypress)), Wood(1030, 140, 400, 100, (pine, olive, cypress)),
+    woods=(Wood(1800, 250, 420, 190, (pine, pine, cypress)), Wood(1020, 190, 400, 130, (pine, olive, cypress)),
            Wood(-120, 760, 200, 130, (olive,))),
-    orchards=((420, 850), (800, 975)),
+    orchards=((420, 850), (800, 975), (1230, 660)),
     boulders=((1748, 756, 18), (1772, 764, 10), (1842, 752, 22), (1868, 746, 11), (1800, 778, 7), (1040, 1000, 15)),
 )
 
@@ -65,7 +66,13 @@ PLAN = Plan(
         granary=Site(614, 668),
         olive_press=Site(520, 850),
     ),
-    ambience=((galley, Site(1650, 875, sail=WINE)), (trader, Site(1830, 860, turned=True, sail=SEA)),
-              (fisher, Site(1680, 790)), (dolphins, Site(1430, 895)), (birds, Site(1730, 810)),
-              (flock, Site(70, 735))),
+    ambience=(
+        (trireme, Site(1665, 872, sail=WINE)),
+        (merchantman, Site(1830, 860, turned=True, sail=SEA)),
+        (fisher, Site(1680, 790)),
+        (dolphins, Site(1505, 912)),
+        (birds, Site(1730, 810)),
+        (flock, Site(70, 735)),
+        *hearth(990, 733),
+    ),
 )

@@ -1,15 +1,16 @@
 """Corinth: the isthmus between two seas, under the Acrocorinth."""
 
-from ..ambience import birds, dolphins, flock, galley, landing, trader
+from ..ambience import birds, dolphins, flock, hearth, landing
 from ..kit.colours import AZURE, CLAY, GOLD, MARBLE, PURPLE, Style
 from ..kit.nature import blossom, cypress, oleander, olive, pine, shrub
+from ..kit.ships import merchantman, trireme
 from .plan import Citadel, Land, Peak, Plan, Site, Wood
 
 LAND = Land(
     dry='#EBD9A4', lush='#B4B872', trees=(pine,) * 3 + (olive, olive, cypress, cypress, shrub, oleander, blossom),
     rock='#D6B898',
     citadel=Citadel(1260, 392, 172, 122, stairs=(1050, 520),
-                    buttresses=((-176, -4, 38, 72), (172, 16, 40, 74), (112, 58, 38, 66), (24, 74, 36, 52))),
+                    buttresses=((-178, 30, 36, 84), (172, 16, 40, 74), (112, 58, 38, 66), (24, 74, 36, 52))),
     seas=([(-1000, 640), (-300, 600), (-20, 640), (140, 560), (260, 500), (700, 280), (800, 262), (900, 200), (880, 60),
            (1100, -200), (1100, -900), (-1000, -900)],
           [(700, 1900), (820, 1200), (960, 1090), (1040, 976), (1150, 921), (1560, 716), (1680, 670), (1790, 700),
@@ -19,8 +20,8 @@ LAND = Land(
            [(1050, 520), (1010, 545), (1060, 580), (1150, 625)], [(1020, 545), (900, 480), (760, 440), (620, 380)]),
     peaks=(Peak(1560, 270, 220, 120), Peak(1900, 130, 280, 130), Peak(1400, 60, 260, 100), Peak(2180, 400, 240, 110)),
     woods=(Wood(1830, 300, 340, 170, (pine, pine, cypress)), Wood(-100, 800, 220, 110, (olive, pine)),
-           Wood(1130, 150, 200, 90, (pine, cypress))),
-    orchards=((790, 990),),
+           Wood(1230, 160, 340, 110, (pine, cypress))),
+    orchards=((790, 990), (560, 640)),
     boulders=((1778, 704, 16), (1802, 710, 9), (890, 190, 16), (872, 214, 9), (130, 566, 14), (104, 580, 8)),
 )
 
@@ -30,8 +31,8 @@ PLAN = Plan(
     style=Style(tiles=('#E09A50', '#D98544', '#E6AC62', CLAY), rock=LAND.rock, accent=AZURE,
                 tunics=(MARBLE, MARBLE, PURPLE, AZURE, GOLD)),
     land=LAND,
-    plaques=dict(center=(955, 1000), fields=(175, 852), harbor=(1335, 1003), quarry=(1758, 622), temple=(915, 200),
-                 barracks=(1735, 815), market=(286, 360), woods=(1752, 205)),
+    plaques=dict(center=(955, 1000), fields=(175, 852), harbor=(1335, 1003), quarry=(1610, 205), temple=(915, 200),
+                 barracks=(1716, 800), market=(286, 360), woods=(1756, 622)),
     sites=dict(
         aphrodite_temple=Site(1260, 272),
         houses=Site(790, 780),
@@ -46,8 +47,8 @@ PLAN = Plan(
         quarry=Site(1590, 458),
         library=Site(934, 351),
         masons=Site(562, 880),
-        woods=Site(1812, 366),
-        sawmill=Site(1812, 482),
+        woods=Site(1812, 482),
+        sawmill=Site(1812, 366),
         theatre=Site(958, 460),
         temple=Site(768, 380),
         dicterion=Site(768, 498),
@@ -66,6 +67,13 @@ PLAN = Plan(
         granary=Site(450, 815),
     ),
     outworks=dict(walls_1_1=(False, CITADEL_WALL), walls_2_2=(True, CITADEL_WALL)),
-    ambience=((galley, Site(400, 205, turned=True, sail=PURPLE)), (trader, Site(1490, 900, sail=CLAY)),
-              (landing, Site(205, 528)), (dolphins, Site(210, 200)), (birds, Site(540, 170)), (flock, Site(50, 730))),
+    ambience=(
+        (trireme, Site(400, 205, turned=True, sail=PURPLE)),
+        (merchantman, Site(1480, 902, sail=CLAY)),
+        (landing, Site(205, 528)),
+        (dolphins, Site(210, 200)),
+        (birds, Site(540, 170)),
+        (flock, Site(50, 730)),
+        *hearth(1060, 843),
+    ),
 )

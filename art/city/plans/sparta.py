@@ -1,6 +1,6 @@
 """Sparta: the green valley of the Eurotas, under the snows of Taygetus."""
 
-from ..ambience import birds, fisher, flock
+from ..ambience import birds, fisher, flock, hearth
 from ..kit.colours import DARK, MARBLE, RED, UMBER, WINE, Style
 from ..kit.nature import cypress, fir, oak, oleander, olive, shrub
 from .plan import Citadel, Land, Peak, Plan, Site, Wood
@@ -22,7 +22,7 @@ LAND = Land(
            *(Peak(x, -80, 360, 200) for x in range(-400, 2400, 330))),
     woods=(Wood(520, 380, 400, 90, (fir,)), Wood(60, 480, 330, 110, (fir,)), Wood(1400, 360, 700, 60, (fir,)),
            Wood(2060, 560, 240, 130, (fir, oak)), Wood(1600, 1100, 300, 110, (oak,))),
-    orchards=((1800, 830),),
+    orchards=((1800, 830), (850, 620)),
     boulders=((548, 392, 17), (574, 394, 13), (528, 402, 10), (486, 492, 13), (562, 496, 9)),
 )
 
@@ -65,5 +65,10 @@ PLAN = Plan(
         granary=Site(480, 786),
         estates=Site(640, 870),
     ),
-    ambience=((fisher, Site(566, 600, turned=True)), (birds, Site(880, 250, colour=DARK)), (flock, Site(70, 740))),
+    ambience=(
+        (fisher, Site(566, 600, turned=True)),
+        (birds, Site(880, 250, colour=DARK)),
+        (flock, Site(70, 740)),
+        *hearth(1210, 718),
+    ),
 )
