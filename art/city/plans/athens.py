@@ -73,6 +73,6 @@ PLAN = Plan(
         (dolphins, Site(1505, 912)),
         (birds, Site(1730, 810)),
         (flock, Site(70, 735)),
-        *hearth(990, 733),
+        *hearth(1046, 704),
     ),
 )
