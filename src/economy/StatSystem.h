@@ -120,6 +120,8 @@ class StatSystem final : public ContextSystem<StatContext> {
   void ApplyBattleCasualties();
 
  private:
+  // The second half of CalculateGold.
+  float ChargeUpkeep(StatTerm term);
   // Returns how many of them no district could give.
   int KillWorkers(int amount);
   void ApplyRoute(CityContext& ctx);
