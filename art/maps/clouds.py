@@ -9,22 +9,30 @@ from typing import NamedTuple
 from zlib import crc32
 
 import numpy as np
-from shapely.geometry import Point
+from shapely.geometry import LineString, Point
+from shapely.ops import unary_union
 from shapely.prepared import prep
+
+from svg import spread
 
 from .chart import Window
 from .raster import ease, noise, ramp, to_image
-from .territory import homeland, outlines
+from .territory import KNOWN_WORLD, homeland, outlines
 
 QUARTERS = ('north_west', 'north_east', 'south_west', 'south_east')
 SCALE = 1.25
-OVER_LAND = {0: '#8E9FA6', .35: '#BDBDB4', .62: '#E6D9BE', .85: '#F7EDD3', 1: '#FFFAEA'}  # from shade to sun
+OVER_LAND = {0: '#8A96A2', .35: '#BFB6AC', .62: '#E9D7B6', .85: '#F7EDD3', 1: '#FFFAEA'}  # from shade to sun
 OVER_SEA = {0: '#5E8C98', .35: '#92B3B4', .62: '#C8D6CA', .85: '#ECEBD8', 1: '#FCF8E8'}
 SHADOW = (24, 44, 56)
 SHADOW_DROP = 9
-OPACITY = .9
-SMALLEST_BILLOW, LARGEST_BILLOW = 19, 50
-OVERHANG = 16  # how far a bank reaches out to sea
+OPACITY = .84
+SMALLEST_BILLOW, LARGEST_BILLOW = 17, 58
+NARROWEST_GULF = 16
+BANK_GAP = 15
+# Over a sea the cloud lies in streaks about the name: (from x, to x, y, half the height).
+SEA_STREAKS = [(-30, 60, -205, 20), (-90, 90, -110, 36), (-120, 150, 0, 62), (0, 200, 100, 36), (-110, 130, 205, 20),
+               (20, 190, 290, 12)]
+FRAYED_RIM = 62
 STRETCH = 1.35  # of a billow's width
 
 
@@ -46,15 +54,27 @@ def dice(region):
     return np.random.default_rng(crc32(region.id.encode()))
 
 
+def overcast(chart, region):
+    """Where billows may stand. Banks keep apart, and leave open water round them, so the map's shape still shows."""
+    area = homeland(chart, region).simplify(3).buffer(NARROWEST_GULF).buffer(-NARROWEST_GULF)
+    if region.is_sea:
+        x, y = chart.projection(*region.name_place)
+        streaks = [LineString([(x + start, y + dy), (x + end, y + dy)]).buffer(half_height)
+                   for start, end, dy, half_height in SEA_STREAKS]
+        area = area.buffer(-BANK_GAP).intersection(unary_union(streaks))
+    _, top, right, bottom = KNOWN_WORLD.bounds
+    bays = [Point(right, y).buffer(FRAYED_RIM * (1 + .5 * sin(y))) for y in spread(top, bottom, FRAYED_RIM * 3)]
+    return area.intersection(outlines(chart)[region.id].buffer(-BANK_GAP)).difference(unary_union(bays))
+
+
 def billows(chart, region):
     """Great ones in the middle of the region, small ones along its edge."""
-    sky = homeland(chart, region).simplify(3).buffer(OVERHANG * 2).buffer(-OVERHANG)
-    sky = sky.intersection(outlines(chart)[region.id].buffer(-8))
+    sky = overcast(chart, region)
     random, inside, edge = dice(region), prep(sky), sky.boundary
     spots = [Point(spot) for spot in random.uniform(sky.bounds[:2], sky.bounds[2:], (int(sky.envelope.area / 60), 2))]
     heap = []
     for spot in filter(inside.contains, spots):
-        radius = min(SMALLEST_BILLOW + edge.distance(spot) * .55, LARGEST_BILLOW) * random.uniform(.8, 1.15)
+        radius = min(SMALLEST_BILLOW + edge.distance(spot) * .7, LARGEST_BILLOW) * random.uniform(.8, 1.15)
         x, y = spot.x, spot.y
         if all(dist((x / STRETCH, y), (other.x / STRETCH, other.y)) > (radius + other.radius) * .4 for other in heap):
             heap.append(Billow(x, y, radius))
@@ -96,7 +116,7 @@ def paint_billow(billow, x, y, random):
         density += (1 - density) * cover
     depth = (y - billow.y) / billow.radius
     haze = ease(np.hypot((x - billow.x) / (billow.radius * STRETCH * 1.5), (depth - .25) / .7), 1, .25) * .75
-    return light + random.uniform(.62, .74) - depth * .3, density + (1 - density) * haze
+    return light + random.uniform(.54, .7) - depth * .36, density + (1 - density) * haze
 
 
 def paint(window, heap, colours, random):
@@ -110,7 +130,7 @@ def paint(window, heap, colours, random):
         density[patch] += (1 - density[patch]) * cover
         light[patch] += (own_light - light[patch]) * cover / np.maximum(density[patch], 1e-3)
     painting = ramp(light + noise(random, size, 9, 3) * .018, colours)
-    alpha = density * (OPACITY + (light - .7) * .16).clip(0, 1)
+    alpha = density * (OPACITY + (light - .65) * .3).clip(0, 1)
     shadow = np.roll(density, round(SHADOW_DROP * SCALE), 0) * (1 - density) * .22
     share = (shadow / np.maximum(alpha + shadow, 1e-3))[..., None]
     return to_image(np.dstack([painting * (1 - share) + share * SHADOW, (alpha + shadow) * 255]))

@@ -43,7 +43,7 @@ REGIONS = [
         is_sea=True),
     Region('crete_sea', 'Sea of Crete', (25.1, 36.08), [
         (22.6, 37.2), (29, 37.2), (29, 34.3), (23.6, 34.3), (23.3, 35.4), (22.8, 35.8)], is_sea=True),
-    Region('ionian_sea', 'Ionian Sea', (19.5, 38), is_sea=True),
+    Region('ionian_sea', 'Ionian Sea', (19.2, 38.1), is_sea=True),
 ]
 
 CITIES = [
@@ -74,6 +74,6 @@ CLIMATE = [
 GREECE = Chart(
     'greece', Projection(west=16.6, north=42.38, x_scale=111, y_scale=120), Survey('greece.png', west=13, north=44),
     exaggeration=44, tessera=9, shoal_rows=5, climate=CLIMATE, regions=REGIONS, cities=CITIES,
-    sea_life=[('galley', (905, 385)), ('merchantman', (405, 790)), ('dolphin', (170, 800)), ('calf', (238, 846)),
+    sea_life=[('galley', (905, 385)), ('merchantman', (600, 890)), ('dolphin', (240, 870)), ('calf', (300, 900)),
               ('octopus', (1365, 985)), ('fish', (1110, 885)), ('merchantman', (1500, 70))],
-    wind_rose=(200, 640))
+    wind_rose=(105, 830))

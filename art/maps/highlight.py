@@ -22,8 +22,8 @@ def window(chart, region):
 
 def make(chart, region, target):
     border = path(homeland(chart, region).buffer(NARROWEST_BAY).buffer(1 - NARROWEST_BAY))
-    inside = shape(border, WHITE, fill_rule='evenodd', clip_rule='evenodd', fill_opacity=.16)
-    glow = stroke(border, WHITE, 18, opacity=.7, filter='url(#soft)')
+    inside = shape(border, WHITE, fill_rule='evenodd', clip_rule='evenodd', fill_opacity=.12)
+    glow = stroke(border, WHITE, 14, opacity=.5, filter='url(#soft)')
     left, top, width, height = window(chart, region)
     body = [blur('soft', 7), inside, clipped('inside', inside, glow), stroke(border, WHITE, 3)]
     save(rasterise(body, width, height, left, top, BACKDROP_SCALE), target)

@@ -10,6 +10,7 @@ from svg import disc, mix, place, rect, shape, stroke
 
 SIZE = 128
 DEVICE_SIZE = 140
+DEVICE_SCALE = 1.08
 PALE_GOLD = mix(GOLD, IVORY, .35)
 FOREST, MOSS, TEAL, LAPIS, SKY = '#2F5236', '#5E6A2E', '#1F6864', '#27407A', '#2F6F94'
 RUST, OCHRE, EARTH, CRIMSON, PLUM, ASH = '#A84E22', '#96661C', '#58391F', '#9C2428', '#5E2748', '#45403C'
@@ -113,7 +114,8 @@ SHIELDS = {
 
 
 def shield(field_colour, border, device, device_colour):
-    return place(0, 0, banners.shield(field_colour, [border, raised(device, device_colour, 2.5)]), SIZE / banners.SIZE)
+    painting = [border, place(0, 0, raised(device, device_colour, 2.5), DEVICE_SCALE)]
+    return place(0, 0, banners.shield(field_colour, painting), SIZE / banners.SIZE)
 
 
 def fallen_rome():
