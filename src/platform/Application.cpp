@@ -1,6 +1,8 @@
 #include "platform/Application.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDate>
 #include <QDesktopServices>
 #include <QLocale>
@@ -11,6 +13,13 @@ namespace halcyon::Application {
 std::string Version() { return HALCYON_VERSION; }
 
 std::string Today() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(); }
+
+void KeepScreenAwake() {
+  if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+  const QString service = "org.freedesktop.ScreenSaver";
+  QDBusMessage request = QDBusMessage::createMethodCall(service, "/org/freedesktop/ScreenSaver", service, "Inhibit");
+  QDBusConnection::sessionBus().send(request << QCoreApplication::applicationName() << QString("Playing"));
+}
 
 void OpenUrl(const std::string& address) { QDesktopServices::openUrl(QUrl(QString::fromStdString(address))); }
 

@@ -70,6 +70,11 @@ bool Exists(const fs::path& file) {
   return fs::exists(file, ignored);
 }
 
+fs::file_time_type LastWritten(const fs::path& file) {
+  std::error_code ignored;
+  return fs::last_write_time(file, ignored);
+}
+
 std::optional<std::string> Read(const fs::path& file) {
   std::error_code error;
   const auto size = fs::file_size(file, error);
@@ -101,12 +106,18 @@ std::error_code WriteAtomically(const fs::path& file, std::string_view bytes) {
   const fs::path draft = fs::path(file) += ".tmp";
   std::error_code error = CreateFolder(file.parent_path());
   if (!error) error = WriteToDisk(draft, bytes);
-  if (!error) fs::rename(draft, file, error);
+  if (!error) error = Rename(draft, file);
   if (error) {
     ::unlink(draft.c_str());
   } else {
     FlushFolder(file.parent_path());
   }
+  return error;
+}
+
+std::error_code Rename(const fs::path& file, const fs::path& newName) {
+  std::error_code error;
+  fs::rename(file, newName, error);
   return error;
 }
 

@@ -17,6 +17,7 @@ std::filesystem::path UserDataFolder();
 std::filesystem::path UserConfigFolder();
 
 bool Exists(const std::filesystem::path& file);
+std::filesystem::file_time_type LastWritten(const std::filesystem::path& file);
 std::optional<std::string> Read(const std::filesystem::path& file);
 // The regular files of a folder that have this extension, by name.
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder, std::string_view extension);
@@ -24,6 +25,7 @@ std::vector<std::filesystem::path> List(const std::filesystem::path& folder, std
 std::error_code CreateFolder(const std::filesystem::path& folder);
 // Whatever happens, even a power cut, the file afterwards holds either all its old bytes or all the new ones.
 [[nodiscard]] std::error_code WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
+std::error_code Rename(const std::filesystem::path& file, const std::filesystem::path& newName);
 bool Remove(const std::filesystem::path& file);
 
 }  // namespace halcyon::Files

@@ -1,6 +1,7 @@
 #include "platform/Stage.h"
 
 #include "platform/FrameClock.h"
+#include "platform/Scene.h"
 
 namespace halcyon {
 

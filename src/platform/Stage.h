@@ -4,22 +4,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Broadcast.h"
-#include "platform/controls/Node.h"
 
 namespace halcyon {
 
-// The root view of a screen.
-class Scene : public Node {
-  Q_OBJECT
-  QML_ELEMENT
-  QML_UNCREATABLE("")
-
- public:
-  virtual void Start() {}
-  virtual void Update() {}
-};
+class Node;
+class Scene;
 
 // Puts views on a screen. A layout is named by its module and file: "Shell/GameScreen".
 class IPresenter {

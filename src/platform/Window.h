@@ -9,6 +9,7 @@
 
 #include "platform/Stage.h"
 #include "platform/Viewport.h"
+#include "platform/controls/Node.h"
 
 namespace halcyon {
 

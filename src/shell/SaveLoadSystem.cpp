@@ -1,0 +1,174 @@
+#include "shell/SaveLoadSystem.h"
+
+#include <algorithm>
+
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "ports/ITutorial.h"
+#include "services/LocalizationSystem.h"
+#include "shell/SceneLoadSystem.h"
+#include "state/Config.h"
+#include "state/Content.h"
+#include "state/GameState.h"
+
+namespace halcyon {
+namespace {
+
+constexpr char SaveFileExt[] = ".bin";
+
+bool IsAutosaveDue(int turn, int interval) { return turn <= 1 || (interval != 0 && turn % interval == 0); }
+
+void DescribeRunningGame(SaveLoadEntry& entry) {
+  entry.Date = Application::Today();
+  entry.Ruler = Game().RulerName;
+  entry.CityId = Home().Id;
+  entry.ParadigmId = Game().SelectedParadigm->Id;
+  entry.Turn = Game().TurnUnscaled();
+  entry.GameVersion = Application::Version();
+}
+
+}  // namespace
+
+void SaveLoadSystem::Initialize() {
+  Add(*this);
+  _saveFolder = Files::UserDataFolder() / "saves";
+  // Should this fail, the first save tries again and tells the player.
+  Files::CreateFolder(_saveFolder);
+}
+
+void SaveLoadSystem::AutoSaveGame() {
+  if (!IsAutosaveDue(Game().TurnUnscaled(), Config::Autosave())) return;
+  SaveEntry(SaveLoadEntry{.SaveType = SaveType::Automatic}.FileName(), Text("save_load_menu_autosave"),
+            SaveType::Automatic);
+}
+
+void SaveLoadSystem::QuickSaveGame() {
+  Log::Info("Quick saving...");
+  if (!SaveEntry({}, Text("save_load_menu_quicksave"), SaveType::Quick)) return;
+  Log::Info("Saved");
+  _notices.Show(NoticeKind::Done, Text("notice_saved"));
+}
+
+bool SaveLoadSystem::SaveGame(const SaveLoadEntry& entryToSave) {
+  Log::Info("Saving...");
+  const bool saved = SaveEntry(entryToSave.FileName(), entryToSave.SaveName, SaveType::Manual);
+  if (saved) Log::Info("Saved");
+  return saved;
+}
+
+bool SaveLoadSystem::SaveEntry(const std::string& fileName, const std::string& saveName, SaveType type) {
+  const std::optional<SaveLoadEntry> reused = FindEntryToReuse(fileName, type);
+  SaveLoadEntry entry = reused ? *reused : NewEntry(saveName, type);
+  DescribeRunningGame(entry);
+  if (type == SaveType::Manual) entry.SaveName = saveName;
+
+  const std::filesystem::path file = PathOf(entry.FileName());
+  std::error_code error;
+  // The autosave has only the one name, so a damaged one must make way.
+  if (!reused && Files::Exists(file)) error = SetAside(file);
+  if (!error) error = Files::WriteAtomically(file, WriteSave({entry, GameState::Current()}));
+  if (error) {
+    Log::Error("Failed to write " + file.string() + ": " + error.message());
+    _notices.Show(NoticeKind::Failed, Text("notice_save_failed"));
+    return false;
+  }
+  Tutorial().SaveHintsState();
+  return true;
+}
+
+std::optional<SaveLoadEntry> SaveLoadSystem::FindEntryToReuse(const std::string& fileName, SaveType type) const {
+  // A file that was renamed by hand describes some other file, which it gives no right to replace.
+  const auto entryOf = [this](const std::string& name) -> std::optional<SaveLoadEntry> {
+    const auto save = Files::Exists(PathOf(name)) ? DeserializeSaveFile(name) : std::nullopt;
+    return save && save->Entry.FileName() == name ? std::optional(save->Entry) : std::nullopt;
+  };
+  if (type != SaveType::Quick) return entryOf(fileName);
+  for (const auto& file : Files::List(_saveFolder, SaveFileExt)) {
+    if (auto entry = entryOf(file.stem()); entry && entry->SaveType == SaveType::Quick) return entry;
+  }
+  return std::nullopt;
+}
+
+SaveLoadEntry SaveLoadSystem::NewEntry(const std::string& saveName, SaveType type) const {
+  SaveLoadEntry entry{.Id = 0, .SaveName = saveName, .SaveType = type};
+  for (const SaveData& save : GetSaveLoadEntries()) entry.Id = std::max(entry.Id, save.Entry.Id);
+  do {
+    entry.Id = entry.Id % MaxInt + 1;
+  } while (type != SaveType::Automatic && Files::Exists(PathOf(entry.FileName())));
+  return entry;
+}
+
+std::error_code SaveLoadSystem::SetAside(const std::filesystem::path& file) const {
+  for (int number = 1;; ++number) {
+    const auto aside = std::filesystem::path(file) += ".damaged-" + std::to_string(number);
+    if (!Files::Exists(aside)) return Files::Rename(file, aside);
+  }
+}
+
+void SaveLoadSystem::QuickLoadGame() {
+  if (const auto entry = FindEntryToReuse({}, SaveType::Quick)) ResumeSave(*entry);
+}
+
+void SaveLoadSystem::ResumeSave(const SaveLoadEntry& entry) {
+  SceneLoader().CityToLoad = entry.CityId;
+  SceneLoader().LoadGameScene([this, fileName = entry.FileName()] { return LoadGame(fileName); });
+}
+
+bool SaveLoadSystem::LoadGame(const std::string& fileName) {
+  Log::Info("Loading...");
+  const std::optional<SaveData> save = DeserializeSaveFile(fileName);
+  if (!save) {
+    Log::Error("Failed to load " + PathOf(fileName).string());
+    _notices.Show(NoticeKind::Failed, Text("notice_load_failed"));
+    return false;
+  }
+  GameState::SetCurrent(save->GameState);
+  Log::Info("Loaded");
+  return true;
+}
+
+void SaveLoadSystem::DeleteSave(const SaveLoadEntry& entry) {
+  const std::string fileName = entry.FileName();
+  Log::Info("Delete save entry: " + fileName);
+  if (Files::Remove(PathOf(fileName))) Log::Info("File deleted");
+  if (Preferences::HasKey(fileName)) {
+    Preferences::DeleteKey(fileName);
+    Log::Info("Entry deleted");
+  }
+  Log::Info("Completed");
+}
+
+std::vector<SaveData> SaveLoadSystem::GetSaveLoadEntries() const {
+  std::vector<SaveData> saves;
+  for (const auto& file : Files::List(_saveFolder, SaveFileExt)) {
+    if (auto save = DeserializeSaveFile(file.stem())) saves.push_back(std::move(*save));
+  }
+  return saves;
+}
+
+std::optional<SaveLoadEntry> SaveLoadSystem::FindLatestEntry() const {
+  auto files = Files::List(_saveFolder, SaveFileExt);
+  std::ranges::stable_sort(files, std::greater(), Files::LastWritten);
+  for (const auto& file : files) {
+    if (const auto save = DeserializeSaveFile(file.stem())) return save->Entry;
+  }
+  return std::nullopt;
+}
+
+std::optional<SaveData> SaveLoadSystem::DeserializeSaveFile(const std::string& fileName) const {
+  const std::filesystem::path file = PathOf(fileName);
+  if (!Files::Exists(file)) {
+    Log::Error("File not found: " + file.string());
+    return std::nullopt;
+  }
+  const std::optional<std::string> text = Files::Read(file);
+  return text ? ReadSave(*text, Records()) : std::nullopt;
+}
+
+std::filesystem::path SaveLoadSystem::PathOf(const std::string& fileName) const {
+  return _saveFolder / (fileName + SaveFileExt);
+}
+
+}  // namespace halcyon

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/GameSystem.h"
+#include "shell/INotices.h"
+#include "state/SaveData.h"
+
+namespace halcyon {
+
+// The save folder. A save that cannot be read is left out of every list, and is never written over.
+class SaveLoadSystem final : public GameSystem {
+ public:
+  explicit SaveLoadSystem(INotices& notices) : _notices(notices) {}
+  void Initialize() override;
+
+  // Saves only when the player's autosave interval is due.
+  void AutoSaveGame();
+  void QuickSaveGame();
+  bool SaveGame(const SaveLoadEntry& entryToSave);
+
+  void QuickLoadGame();
+  // Goes through the loading screen to the saved game.
+  void ResumeSave(const SaveLoadEntry& entry);
+  // Replaces the game in memory. On failure nothing changes.
+  bool LoadGame(const std::string& fileName);
+
+  void DeleteSave(const SaveLoadEntry& entry);
+
+  std::vector<SaveData> GetSaveLoadEntries() const;
+  std::optional<SaveLoadEntry> FindLatestEntry() const;
+  std::optional<SaveData> DeserializeSaveFile(const std::string& fileName) const;
+
+ private:
+  bool SaveEntry(const std::string& fileName, const std::string& saveName, SaveType type);
+  std::optional<SaveLoadEntry> FindEntryToReuse(const std::string& fileName, SaveType type) const;
+  SaveLoadEntry NewEntry(const std::string& saveName, SaveType type) const;
+  std::error_code SetAside(const std::filesystem::path& file) const;
+  std::filesystem::path PathOf(const std::string& fileName) const;
+
+  INotices& _notices;
+  std::filesystem::path _saveFolder;
+};
+
+inline SaveLoadSystem& Saves() { return GameSystem::Require<SaveLoadSystem>(); }
+
+}  // namespace halcyon
