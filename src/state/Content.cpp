@@ -6,6 +6,7 @@
 
 #include "state/loading/HomeReader.h"
 #include "state/loading/RecordReader.h"
+#include "state/loading/WorldReader.h"
 
 namespace halcyon {
 namespace {
@@ -66,9 +67,19 @@ Content::Content(const std::filesystem::path& dataFolder) {
   });
   readFile("languages.toml", [&](const TomlValue& file) { Languages = ReadLanguages(reader, file["Language"]); });
   readFile("paradigms.toml", [&](const TomlValue& file) { Paradigms = ReadParadigms(reader, file["Paradigm"]); });
+  readFile("landscapes.toml",
+           [&](const TomlValue& file) { Landscapes = ReadLandscapes(reader, *this, file["Landscape"]); });
+
+  WorldReader world(reader, *this, "world");
   readFile("homes.toml", [&](const TomlValue& file) {
-    for (const TomlValue& table : file["Home"].List()) HomeReader(reader, *this, reader.Add(Homes, table)).Read(table);
+    for (const TomlValue& table : file["Home"].List()) {
+      GameModel& home = reader.Add(Homes, table);
+      home.BizantiaPos = world.Byzantium();
+      HomeReader(reader, *this, home).Read(table);
+    }
   });
+  Greece = WorldReader(reader, *this, "greece").Read();
+  World = world.Read();
 }
 
 const Content& Records() {

@@ -26,6 +26,8 @@ inline constexpr std::string_view Army = "army";
 inline constexpr std::string_view Gold = "gold";
 
 inline constexpr std::array All{Population, Production, Culture, Fleet, Army, Gold};
+// Those that have a price in trade.
+inline constexpr std::array Goods{Population, Production, Culture, Army};
 // In the order of SpecialStat.
 inline constexpr std::array<std::string_view, 5> Specialists{"scouts", "envoys", "generals", "traders", "settlers"};
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <string_view>
-
 #include "state/GameState.h"
 
 namespace halcyon {
@@ -11,8 +8,6 @@ namespace halcyon {
 // An order whose conditions don't hold does nothing.
 class TradeOrders {
  public:
-  // The stats that have a price.
-  static constexpr std::array Goods{StatIds::Population, StatIds::Production, StatIds::Culture, StatIds::Army};
   static constexpr int RelationForTrade = 2;
   static constexpr int MaxTradeLevel = 5;
   static constexpr float RelationsFromImproveTrade = 0.5f;

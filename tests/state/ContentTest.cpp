@@ -51,10 +51,22 @@ TEST_F(ContentTest, TheSceneFurnishesTheMap) {
   EXPECT_EQ(groups[1].Name, "agoge_1");
 }
 
+TEST_F(ContentTest, EachMapPlacesItsOwnRegionsAndCities) {
+  const Content content = Load();
+  ASSERT_THAT(content.Greece.Cities, ElementsAre(Named("greece.sparta")));
+  const City& city = *content.World.Cities.at(0);
+
+  EXPECT_THAT(city.Region, Named("world.laconia"));
+  EXPECT_EQ(city.RegionPos, (Point{7, 8}));
+  EXPECT_EQ(city.Region->Outline.at(1), (Point{9, 0}));
+  EXPECT_EQ(city.Region->Clouds.at(0).Bounds, (Rect{1, 2, 3, 4}));
+  EXPECT_EQ(content.Homes.front()->BizantiaPos, (Point{9, 6.5f}));
+}
+
 TEST_F(ContentTest, AFaultIsReportedWithFileLineAndReason) {
   const std::string homes = "Records/homes.toml", techs = "Records/shared/techs.toml",
                     ownTechs = "Records/sparta/techs.toml", buildings = "Records/shared/buildings.toml",
-                    scene = "Pictures/map/scene.toml";
+                    scene = "Pictures/map/scene.toml", cities = "Records/world/cities.toml";
   const struct {
     std::string File, From, To;
     int Line;
@@ -77,12 +89,16 @@ TEST_F(ContentTest, AFaultIsReportedWithFileLineAndReason) {
       {ownTechs, "crops_1", "crops_3", 10, "no technology 'crops_3'"},
       {ownTechs, "\"crops\"", "\"hops\"", 7, "no line 'hops'"},
       {ownTechs, "X = 1", "X = 0", 1, "already stands in this cell"},
-      {homes, "militia", "sages", 10, "no paradigm 'sages'"},
-      {homes, "Index = 0", "Index = 1", 11, "no paradigm at this index"},
-      {homes, "[6, 5,", "[6,", 12, "a list of 5"},
-      {homes, "#862B20", "#86ZB20", 8, "not a colour"},
+      {homes, "militia", "sages", 9, "no paradigm 'sages'"},
+      {homes, "Index = 0", "Index = 1", 10, "no paradigm at this index"},
+      {homes, "[6, 5,", "[6,", 11, "a list of 5"},
+      {homes, "#862B20", "#86ZB20", 7, "not a colour"},
       {scene, "houses_1", "huts_1", 2, "no building 'huts_1'"},
       {scene, "fields = [290, 565]", "", 10, "missing field 'fields'"},
+      {cities, "\"army\"", "\"gold\"", 7, "'gold' is none of"},
+      {cities, "help=sparta", "help=troy", 9, "cannot name another city"},
+      {cities, "=fields=", "=moon=", 10, "no district 'moon'"},
+      {"Records/world/regions.toml", "laconia", "elis", 2, "'elis' has no place on the map"},
       {"Records/stats.toml", "fleet", "navy", 1, "the ids must be"},
       {"Records/languages.toml", "10", "11", 1, "English"},
   };

@@ -9,7 +9,6 @@ constexpr const char* Homes = R"([[Home]]
 Id = "sparta"
 CityType = "War"
 Map = "map"
-BizantiaPos = [9, 6.5]
 BizantiaIcon = "cross"
 CityBannerIcon = "dot"
 CityBannerColor = "#862B20"
@@ -110,6 +109,43 @@ center = [950, 990]
 fields = [290, 565]
 )";
 
+constexpr const char* Landscapes = R"([[Landscape]]
+Id = "hills"
+Icon = "dot"
+CapitalBonus = "production"
+ColonyBonus = ["army", "gold"]
+)";
+
+constexpr const char* Regions = R"([[Region]]
+Id = "laconia"
+Landscape = "hills"
+)";
+
+constexpr const char* Cities = R"([[City]]
+Id = "sparta"
+Icon = "dot"
+CityType = "War"
+DescriptionId = "city_descr_sparta"
+Region = "laconia"
+ToSell = "army"
+ToBuy = "culture"
+UnionEffect = "enable_city_double_help=sparta"
+TradeEffect = "add_capacity_to_location=fields=5"
+AtWarEffect = "add_relation_to_all=1"
+BaseBuyOutCost = 100
+DiplomacyActionsModifier = 1
+)";
+
+constexpr const char* MapScene = R"(City = [{ Id = "sparta", Position = [7, 8], NameOffset = [0, 40] }]
+[[Region]]
+Id = "laconia"
+Position = [5, 6]
+NameOffset = [1, 2]
+Outline = [[0, 0], [9, 0], [0, 9]]
+Fog = { Picture = "dot", X = 0, Y = 0, Width = 9, Height = 9 }
+Cloud = [{ Picture = "cross", X = 1, Y = 2, Width = 3, Height = 4 }]
+)";
+
 std::string StatTables(const std::string& key, std::span<const std::string_view> ids) {
   std::string text;
   for (const std::string_view id : ids) {
@@ -132,6 +168,13 @@ SmallContentTest::SmallContentTest()
           {"Records/shared/buildings.toml", Buildings},
           {"Records/sparta/districts.toml", OwnDistricts},
           {"Records/sparta/techs.toml", OwnTechs},
+          {"Records/landscapes.toml", Landscapes},
+          {"Records/greece/regions.toml", Regions},
+          {"Records/greece/cities.toml", Cities},
+          {"Records/world/regions.toml", Regions},
+          {"Records/world/cities.toml", Cities},
+          {"Pictures/maps/greece/scene.toml", MapScene},
+          {"Pictures/maps/world/scene.toml", std::string("Byzantium = [9, 6.5]\n") + MapScene},
           {"Pictures/map/scene.toml", Scene},
           {"Pictures/map/land.jpg", ""},
           {"Pictures/dot.png", ""},

@@ -6,8 +6,6 @@
 namespace halcyon {
 namespace {
 
-constexpr std::string_view Motions[] = {"bob", "flicker", "work", "drift", "glide", "leap", "sway"};
-
 template <typename T>
 T& FindOrAdd(std::vector<T>& items, std::string T::*key, const std::string& name) {
   const auto found = std::ranges::find(items, name, key);
@@ -30,7 +28,7 @@ void HomeReader::ReadMap(const TomlValue& name) {
     district->Y = SafeRoundToInt(plaque.Y);
   }
   for (const TomlValue& table : scene.Each("Construction")) {
-    MapObject& picture = _home.MapConstructions.emplace_back(ReadMapObject(table));
+    MapObject& picture = _home.MapConstructions.emplace_back(_reader.ReadMapObject(table));
     picture.Name = table["Name"].Text();
     // A level may have further pictures, named like "walls_1_1".
     const auto isShown = [&](const Construction* building) { return picture.Name.starts_with(building->Id); };
@@ -39,18 +37,10 @@ void HomeReader::ReadMap(const TomlValue& name) {
   }
   for (const TomlValue& table : scene.Each("Graphic")) {
     const Location& district = ReadReference(table["District"], _home.Locations, "district");
-    _districts[district.Id]->Graphics.push_back(ReadMapObject(table));
+    _districts[district.Id]->Graphics.push_back(_reader.ReadMapObject(table));
   }
   for (const TomlValue& table : scene.Each("Worker")) ReadWorker(table);
-  for (const TomlValue& table : scene.Each("Effect")) _home.MapVisualEffects.push_back(ReadMapObject(table));
-}
-
-MapObject HomeReader::ReadMapObject(const TomlValue& table) const {
-  const TomlValue* motion = table.Find("Motion");
-  return {.AddSprite = _reader.Picture(table["Picture"]),
-          .Bounds = {table["X"].Float(), table["Y"].Float(), table["Width"].Float(), table["Height"].Float()},
-          .Depth = table["Depth"].Int(),
-          .Motion = std::string(motion ? Motions[ReadChoice(*motion, Motions)] : "")};
+  for (const TomlValue& table : scene.Each("Effect")) _home.MapVisualEffects.push_back(_reader.ReadMapObject(table));
 }
 
 void HomeReader::ReadWorker(const TomlValue& table) {
@@ -59,7 +49,7 @@ void HomeReader::ReadWorker(const TomlValue& table) {
   if (!group.Text().empty()) ReadReference(group, _home.Constructions, "building");
 
   auto& groups = FindOrAdd(_home.Workers, &DistrictWorkers::LocationId, district.Id).Groups;
-  FindOrAdd(groups, &WorkerGroup::Name, group.Text()).Figures.push_back(ReadMapObject(table));
+  FindOrAdd(groups, &WorkerGroup::Name, group.Text()).Figures.push_back(_reader.ReadMapObject(table));
 }
 
 }  // namespace halcyon

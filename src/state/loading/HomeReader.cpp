@@ -18,7 +18,6 @@ void HomeReader::Read(const TomlValue& table) {
 }
 
 void HomeReader::ReadEmblems(const TomlValue& table) {
-  _home.BizantiaPos = ReadPoint(table["BizantiaPos"]);
   _home.BizantiaIcon = _reader.Picture(table["BizantiaIcon"]);
   _home.CityBannerIcon = _reader.Picture(table["CityBannerIcon"]);
   _home.CityBannerColor = ReadColor(table["CityBannerColor"]);
@@ -29,7 +28,7 @@ void HomeReader::ReadEmblems(const TomlValue& table) {
 void HomeReader::ReadParadigms(const TomlValue& table) {
   for (const TomlValue& id : table["Paradigms"].List()) {
     const Paradigm& paradigm = ReadReference(id, _content.Paradigms, "paradigm");
-    for (const Effect& effect : paradigm.Effects) CheckEffect(effect, id);
+    for (const Effect& effect : paradigm.Effects) CheckEffect(_home, effect, id);
     _home.Paradigms.push_back(&paradigm);
   }
   const TomlValue& index = table["DefaultParadigmIndex"];
@@ -74,17 +73,16 @@ HomeReader::Tables HomeReader::MergeTables(std::string_view fileName, std::strin
   return merged;
 }
 
-// What an effect names must exist in this city.
-void HomeReader::CheckEffect(const Effect& effect, const TomlValue& place) const {
+void CheckEffect(const GameModel& home, const Effect& effect, const TomlValue& place) {
   const auto fail = [&](const std::string& reason) {
-    place.Fail("invalid effect '" + effect.KeyName + "' in " + _home.Id + ": " + reason);
+    place.Fail("invalid effect '" + effect.KeyName + "' in " + home.Id + ": " + reason);
   };
-  if (!effect.SourceId.empty() && !FindById(_home.Constructions, effect.SourceId)) {
+  if (!effect.SourceId.empty() && !FindById(home.Constructions, effect.SourceId)) {
     fail("there is no building '" + effect.SourceId + "'");
   }
   if (effect.LocationId.empty() || effect.LocationId == Effect::AllLocations) return;
 
-  const Location* district = FindById(_home.Locations, effect.LocationId);
+  const Location* district = FindById(home.Locations, effect.LocationId);
   if (!district) {
     fail("there is no district '" + effect.LocationId + "'");
   } else if (!effect.StatId.empty() && !FindById(district->Stats, effect.StatId)) {

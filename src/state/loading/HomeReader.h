@@ -8,6 +8,9 @@
 
 namespace halcyon {
 
+// What an effect names must exist in this city.
+void CheckEffect(const GameModel& home, const Effect& effect, const TomlValue& place);
+
 // Reads one home city: its entry in homes.toml, its districts, its two trees and its map.
 class HomeReader {
  public:
@@ -34,7 +37,6 @@ class HomeReader {
   void ReadParadigms(const TomlValue& table);
   void ReadDistricts();
   Tables MergeTables(std::string_view fileName, std::string_view key);
-  void CheckEffect(const Effect& effect, const TomlValue& place) const;
 
   // Trees.cpp
   void ReadTrees();
@@ -45,7 +47,6 @@ class HomeReader {
 
   // CityMap.cpp
   void ReadMap(const TomlValue& name);
-  MapObject ReadMapObject(const TomlValue& table) const;
   void ReadWorker(const TomlValue& table);
 
   RecordReader& _reader;

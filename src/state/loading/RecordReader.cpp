@@ -7,6 +7,8 @@
 namespace halcyon {
 namespace {
 
+constexpr std::string_view Motions[] = {"bob", "flicker", "work", "drift", "glide", "leap", "sway"};
+
 template <typename Enum, typename... Names>
 Enum ReadEnum(const TomlValue& value, Names... names) {
   static_assert(sizeof...(names) == CountOf<Enum>);
@@ -19,6 +21,15 @@ Sprite RecordReader::Picture(const TomlValue& value, const std::string& suffix) 
   const Sprite sprite{value.Text() + suffix};
   if (!sprite.FindFile(_dataFolder)) value.Fail("there is no picture '" + sprite.Name + "'");
   return sprite;
+}
+
+MapObject RecordReader::ReadMapObject(const TomlValue& table) const {
+  const TomlValue* depth = table.Find("Depth");
+  const TomlValue* motion = table.Find("Motion");
+  return {.AddSprite = Picture(table["Picture"]),
+          .Bounds = {table["X"].Float(), table["Y"].Float(), table["Width"].Float(), table["Height"].Float()},
+          .Depth = depth ? depth->Int() : 0,
+          .Motion = std::string(motion ? Motions[ReadChoice(*motion, Motions)] : "")};
 }
 
 std::size_t ReadChoice(const TomlValue& value, std::span<const std::string_view> choices) {

@@ -10,6 +10,7 @@
 #include "platform/Sprite.h"
 #include "state/Effect.h"
 #include "state/Enums.h"
+#include "state/HomeRecords.h"
 #include "state/Record.h"
 #include "state/loading/TomlValue.h"
 
@@ -45,6 +46,7 @@ class RecordReader {
 
   // A picture that exists.
   Sprite Picture(const TomlValue& value, const std::string& suffix = {}) const;
+  MapObject ReadMapObject(const TomlValue& table) const;
 
  private:
   std::filesystem::path _dataFolder;

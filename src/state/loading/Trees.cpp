@@ -93,7 +93,7 @@ template <typename T>
 void HomeReader::ReadEffects(const Tree<T>& tree) const {
   for (const auto& [record, table] : tree) {
     for (const TomlValue& text : table->Each("Effects"))
-      CheckEffect(record->Effects.emplace_back(ReadEffect(text)), text);
+      CheckEffect(_home, record->Effects.emplace_back(ReadEffect(text)), text);
   }
 }
 
