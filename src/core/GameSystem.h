@@ -23,6 +23,12 @@ class GameSystem {
     (Enter<Ports>(system, system), ...);
   }
 
+  // Registers something that is no service under a port, until this service dies.
+  template <typename Port>
+  void Sponsor(Port& answer) {
+    Enter<Port>(answer, *this);
+  }
+
   template <typename T>
   static T* TryGet() {
     return _systems<T>.Service;

@@ -17,6 +17,7 @@ namespace halcyon {
 namespace {
 
 constexpr char SaveFileExt[] = ".bin";
+constexpr int HighestId = MaxInt - 1;
 
 bool IsAutosaveDue(int turn, int interval) { return turn <= 1 || (interval != 0 && turn % interval == 0); }
 
@@ -95,7 +96,7 @@ SaveLoadEntry SaveLoadSystem::NewEntry(const std::string& saveName, SaveType typ
   SaveLoadEntry entry{.Id = 0, .SaveName = saveName, .SaveType = type};
   for (const SaveData& save : GetSaveLoadEntries()) entry.Id = std::max(entry.Id, save.Entry.Id);
   do {
-    entry.Id = entry.Id % MaxInt + 1;
+    entry.Id = entry.Id % HighestId + 1;
   } while (type != SaveType::Automatic && Files::Exists(PathOf(entry.FileName())));
   return entry;
 }

@@ -40,11 +40,11 @@ void SceneLoadSystem::Show(bool faded) {
 const GameModel& SceneLoadSystem::ChooseCity() {
   const GameModel* city = nullptr;
   if (!CityToLoad.empty()) {
-    city = Records().Homes.FindById(std::exchange(CityToLoad, {}));
+    city = FindById(Records().Homes, std::exchange(CityToLoad, {}));
   } else if (const auto* setup = TryGet<SetupGameSystem>(); setup && setup->Profile) {
     city = setup->Profile->City;
   }
-  return city ? *city : **ListExtensions::GetRandom(Records().Homes.All(), Random::Decoration());
+  return city ? *city : **ListExtensions::GetRandom(Records().Homes, Random::Decoration());
 }
 
 void SceneLoadSystem::Load(std::optional<std::string> sceneName, Callback callback) {

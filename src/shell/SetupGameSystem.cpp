@@ -1,7 +1,8 @@
 #include "shell/SetupGameSystem.h"
 
 #include "services/LocalizationSystem.h"
-#include "state/Content.h"
+#include "shell/SceneLoadSystem.h"
+#include "state/GameState.h"
 
 namespace halcyon {
 
@@ -10,6 +11,14 @@ PlayerProfile SetupGameSystem::DefaultProfile(const GameModel& city) {
           .Paradigm = city.Paradigms.at(city.DefaultParadigmIndex),
           .RulerName = Text("city_ruler_name_" + city.Id),
           .Difficulty = DifficultyLevel::Normal};
+}
+
+void SetupGameSystem::BeginGame(PlayerProfile profile) {
+  Profile = std::move(profile);
+  SceneLoader().LoadGameScene([] {
+    GameState::SetCurrent(nullptr);
+    return true;
+  });
 }
 
 }  // namespace halcyon

@@ -15,7 +15,12 @@ class SetupGameSystem final : public GameSystem {
   // A city with its default paradigm and ruler, on Normal.
   static PlayerProfile DefaultProfile(const GameModel& city);
 
+  // Goes through the loading screen to a new game, which replaces the one in memory.
+  void BeginGame(PlayerProfile profile);
+
   std::optional<PlayerProfile> Profile;
 };
+
+inline SetupGameSystem& GameSetup() { return GameSystem::Require<SetupGameSystem>(); }
 
 }  // namespace halcyon

@@ -5,9 +5,9 @@
 #include "economy/StatSystem.h"
 #include "platform/Random.h"
 #include "support/SandboxTest.h"
+#include "support/ScriptedScenario.h"
 #include "world/DiplomacySystem.h"
 #include "world/RegionSystem.h"
-#include "world/ScriptedScenario.h"
 
 namespace halcyon {
 

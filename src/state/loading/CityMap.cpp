@@ -17,7 +17,6 @@ T& FindOrAdd(std::vector<T>& items, std::string T::*key, const std::string& name
 }  // namespace
 
 void HomeReader::ReadMap(const TomlValue& name) {
-  if (!Files::Exists(_reader.DataFolder() / "Pictures" / name.Text())) return;
   _home.CitySprite = _reader.Picture(name, "/land");
   const TomlValue& scene =
       _files.emplace_back(TomlValue::Load(_reader.DataFolder() / "Pictures" / name.Text() / "scene.toml"));

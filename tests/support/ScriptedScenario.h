@@ -36,7 +36,9 @@ class ScriptedScenario final : public GameSystem, public IScenario {
   void ShowWelcomeScreen() override {}
   void ShowFinalScreen(FinalResult) override {}
   bool EventDialogOpened() const override { return false; }
-  bool HasPendingWindows() const override { return false; }
+  bool HasPendingWindows() const override { return WindowPending; }
+
+  bool WindowPending = false;
 
  private:
   void Note(std::string_view verb, std::string_view eventId) { _calls.emplace_back(verb).append(eventId); }

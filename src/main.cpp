@@ -1,0 +1,53 @@
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+
+#include <cstdlib>
+
+#include "platform/Application.h"
+#include "platform/AudioDevice.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Sprite.h"
+#include "platform/Window.h"
+#include "shell/scenes/ScenePreloadSystem.h"
+#include "state/Config.h"
+#include "state/ContentError.h"
+
+using namespace halcyon;
+
+namespace {
+
+constexpr int FramesPerSecond = 60;
+constexpr QSize SmallestWindow{800, 450};
+
+void Open(Window& window) {
+  const QSize design(static_cast<int>(DesignSize.Width), static_cast<int>(DesignSize.Height));
+  window.resize(design.scaled(design.boundedTo(window.screen()->availableSize()), Qt::KeepAspectRatio));
+  window.setMinimumSize(SmallestWindow);
+  if (const auto emblem = Sprite{"ui/emblem"}.FindFile()) window.setIcon(QIcon(emblem->c_str()));
+  window.show();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Subscription console = Log::PrintToConsole();
+  QGuiApplication application(argc, argv);
+  QGuiApplication::setApplicationName("Halcyon");
+  Preferences::Load();
+  Window::ChooseRenderer();
+
+  try {
+    const AudioDevice audio;
+    Window window(/*hovers=*/!Config::IsMobile());
+    Open(window);
+    const ScenePreloadSystem game(&window);
+    window.RunClock(FramesPerSecond);
+    Application::KeepScreenAwake();
+    return QGuiApplication::exec();
+  } catch (const ContentError& error) {
+    Log::Error(error.what());
+    return EXIT_FAILURE;
+  }
+}

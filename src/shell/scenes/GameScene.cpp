@@ -1,0 +1,120 @@
+#include "shell/scenes/GameScene.h"
+
+#include "platform/Application.h"
+#include "services/SoundSystem.h"
+#include "shell/NewGame.h"
+#include "shell/SaveLoadSystem.h"
+#include "shell/SceneLoadSystem.h"
+#include "shell/SetupGameSystem.h"
+#include "shell/Turn.h"
+#include "state/Config.h"
+#include "state/Content.h"
+
+namespace halcyon {
+namespace {
+
+void ExitToMainMenu() {
+  SceneLoader().Show(/*faded=*/true);
+  SceneLoader().Load(MenuSceneName);
+}
+
+void OnTechSupportClick() { Application::OpenUrl(Config::Support()); }
+
+}  // namespace
+
+std::shared_ptr<GameState> GameScene::ResumeOrCreateState() {
+  if (!GameState::Current()) {
+    const auto* setup = GameSystem::Get<SetupGameSystem>();
+    GameState::SetCurrent(std::make_shared<GameState>(
+        setup && setup->Profile ? *setup->Profile : SetupGameSystem::DefaultProfile(*Records().Homes.front())));
+  }
+  return GameState::Current();
+}
+
+void GameScene::Start() {
+  InitializeServices();
+  _city.Initialize();
+  _techMenu.Initialize();
+  _constructionMenu.Initialize();
+  _hud.Attach(Game());
+
+  _lockScreen.MakeModal(Layer::Lock);
+  _hud.endTurn()->button()->OnClick = [this] { EndTurn(); };
+  WireMenus();
+  WireInGameMenu();
+
+  if (_isNewGame) {
+    InitializeNewGame();
+    Scenario().ShowWelcomeScreen();
+  }
+  UpdateMenuButtonText();
+  LockScreen(false);
+  if (_isNewGame) Saves().AutoSaveGame();
+
+  Sounds().Enabled = true;
+  Sounds().PlayGameMusic();
+}
+
+void GameScene::InitializeServices() {
+  _registration.Sponsor<IHud>(*this);
+  Sounds().Initialize();
+  // A service may use those before it.
+  for (GameSystem* service :
+       std::initializer_list<GameSystem*>{&_tooltipSystem, &_tutorialSystem, &_statSystem, &_locationSystem, &_effects,
+                                          &_constructions, &_techs, &_diplomacy, &_regionSystem, &_eventSystem}) {
+    service->Initialize();
+  }
+}
+
+void GameScene::WireInGameMenu() {
+  _hud.showMenu()->OnClick = [this] { _inGameMenu.SetActive(true); };
+  _inGameMenu.resume()->Setup("game_menu_resume", [this] { _inGameMenu.SetActive(false); });
+  _inGameMenu.restart()->Setup("game_menu_restart", [this] { RestartGame(); });
+  _inGameMenu.support()->Setup("game_menu_support", OnTechSupportClick);
+  _inGameMenu.support()->SetActive(!Config::Support().empty());
+  _inGameMenu.mainMenu()->Setup("game_menu_main_menu", ExitToMainMenu);
+  _inGameMenu.quit()->Setup("menu_quit", Application::Quit);
+}
+
+void GameScene::Update() {
+  // Keys, like taps, do not reach through the loading screen.
+  if (SceneLoader().IsActive()) return;
+  _input.Update();
+  _tooltipSystem.Update();
+  _techs.Update();
+  _constructions.Update();
+  ReadMenuKeys();
+}
+
+void GameScene::EndTurn() {
+  Sounds().PlaySound(SoundEffect::EndTurn);
+  HideOpenMenu();
+  LockScreen(true);
+  AdvanceTurn(_eventSystem);
+  UpdateMenuButtonText();
+  LockScreen(false);
+}
+
+void GameScene::LockScreen(bool value) {
+  if (value) {
+    Saves().AutoSaveGame();
+    Tutorial().HideAllHints();
+    _hud.endTurn()->SetTitle(Text("common_wait_end_turn_button"));
+  } else {
+    Tutorial().UpdatePopulationReminders();
+    _hud.UpdateEndTurnText();
+  }
+  _lockScreen.SetActive(value);
+}
+
+void GameScene::UpdateMenuButtonText() {
+  _hud.UpdateCounters();
+  if (!_activeMenuSystem) Tutorial().UpdateMenuButtonHints();
+}
+
+void GameScene::RestartGame() {
+  const GameContext& game = _state->GameContext;
+  GameSetup().BeginGame({&game.Model(), game.SelectedParadigm, game.RulerName, game.TutorialEnabled, game.Difficulty});
+}
+
+}  // namespace halcyon

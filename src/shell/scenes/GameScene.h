@@ -1,0 +1,92 @@
+#pragma once
+
+#include "economy/ConstructionSystem.h"
+#include "economy/EffectSystem.h"
+#include "economy/LocationSystem.h"
+#include "economy/StatSystem.h"
+#include "economy/TechSystem.h"
+#include "economy/views/city/CityView.h"
+#include "economy/views/tree/ConstructionMenu.h"
+#include "economy/views/tree/TechMenu.h"
+#include "platform/Scene.h"
+#include "ports/IHud.h"
+#include "shell/InputSystem.h"
+#include "shell/StandIns.h"
+#include "shell/views/HudView.h"
+#include "shell/views/InGameMenuView.h"
+#include "shell/views/ShakeEffectController.h"
+#include "ui/TooltipView.h"
+#include "world/DiplomacySystem.h"
+#include "world/RegionSystem.h"
+
+namespace halcyon {
+
+// One game: it owns the game's services and views, and runs the turn, the menus and the keys.
+// It resumes the game in memory, or begins one if there is none.
+class GameScene final : public Scene, public IHud {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("")
+
+  // First, since the views and services below need the game, and must not outlive it.
+  const bool _isNewGame = !GameState::Current();
+  const std::shared_ptr<GameState> _state = ResumeOrCreateState();
+
+  HALCYON_CONTROL(CityView, city);
+  HALCYON_CONTROL(ShakeEffectController, shakeEffect);
+  HALCYON_CONTROL(TechMenu, techMenu);
+  HALCYON_CONTROL(ConstructionMenu, constructionMenu);
+  HALCYON_CONTROL(HudView, hud);
+  HALCYON_CONTROL(InGameMenuView, inGameMenu);
+  HALCYON_CONTROL(TooltipView, tooltip);
+
+ public:
+  void Start() override;
+  void Update() override;
+
+  void UpdateMenuButtonText() override;
+  void ShowRegions() override;
+  void ShakeGroundEffect() override { _shakeEffect.Shake(); }
+  bool AnyDialogOpened() const override { return _activeMenuSystem || Scenario().EventDialogOpened(); }
+
+ private:
+  static std::shared_ptr<GameState> ResumeOrCreateState();
+  void InitializeServices();
+  void WireInGameMenu();
+  void EndTurn();
+  void LockScreen(bool value);
+  void RestartGame();
+
+  // GameSceneMenus.cpp
+  void WireMenus();
+  void ReadMenuKeys();
+  void OpenMenu(IMenuSystem& menu, MenuButtonView& button);
+  void HideOpenMenu();
+  void CloseMenu();
+  void ShowTechs();
+  void ShowConstructions();
+  void CloseTechs();
+  void CloseConstructions();
+
+  NoDiplomacyMenu _diplomacyMenu;
+  NoRegionMenu _regionMenu;
+
+  // Enters the scene in the registry, as the HUD, for as long as it lives.
+  GameSystem _registration;
+  InputSystem _input;
+  TooltipSystem _tooltipSystem{_tooltip};
+  SilentTutorial _tutorialSystem;
+  StatSystem _statSystem;
+  LocationSystem _locationSystem{_city};
+  EffectSystem _effects;
+  ConstructionSystem _constructions{_constructionMenu, _city};
+  TechSystem _techs{_techMenu};
+  DiplomacySystem _diplomacy{_diplomacyMenu};
+  RegionSystem _regionSystem{_regionMenu};
+  QuietScenario _eventSystem;
+
+  Node _lockScreen{this};
+  IMenuSystem* _activeMenuSystem = nullptr;
+};
+
+}  // namespace halcyon

@@ -1,0 +1,67 @@
+import QtQuick
+import Halcyon.Ui
+import Halcyon.Economy
+import Halcyon.Shell
+
+Item {
+    id: screen
+
+    required property GameScene view
+
+    readonly property int quakeReach: 18
+
+    anchors.fill: parent
+
+    CityMap {
+        anchors.fill: parent
+        view: screen.view.city
+        shake: screen.view.shakeEffect.shake * screen.quakeReach
+    }
+
+    TechScreen {
+        anchors.fill: parent
+        view: screen.view.techMenu
+    }
+
+    ConstructionScreen {
+        anchors.fill: parent
+        view: screen.view.constructionMenu
+    }
+
+    Item {
+        anchors.fill: parent
+        z: screen.view.hud.depth
+
+        TopBar {
+            width: parent.width
+            view: screen.view.hud
+        }
+
+        MenuBar {
+            anchors.bottom: parent.bottom
+            view: screen.view.hud
+        }
+
+        EndTurnButton {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 14
+            view: screen.view.hud
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.bad
+            visible: screen.view.shakeEffect.visible
+            opacity: screen.view.shakeEffect.glare
+        }
+    }
+
+    InGameMenu {
+        view: screen.view.inGameMenu
+    }
+
+    Tooltip {
+        view: screen.view.tooltip
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Window.h"
+#include "support/GameTest.h"
+
+namespace halcyon {
+
+// Runs the whole game in a real window, off screen, and touches it. Any warning of the toolkit fails the test.
+class ScreenTest : public GameTest {
+ protected:
+  ScreenTest();
+  ~ScreenTest() override;
+
+  // One frame of the game and of the layouts' animations.
+  void Step() override;
+  void Resize(int width, int height);
+
+  // The shown item whose `control` is this one, or nothing.
+  QQuickItem* FindItem(const Node& control) const;
+  // A point of the control's item, given in shares of its width and height.
+  Point PointOf(const Node& control, float across = 0.5f, float down = 0.5f) const;
+
+  // Each ends with a frame. Points are in design pixels.
+  void Tap(const Node& control);
+  void TapAt(Point point);
+  void Swipe(Point from, Point to);
+  void Type(Qt::Key key);
+
+  // Writes build/screens/<name>.png.
+  void Screenshot(const std::string& name);
+
+ private:
+  class Animations;
+
+  QPoint ToWindow(Point point) const;
+  qreal Scale() const;
+
+  std::unique_ptr<Animations> _animations;
+  std::unique_ptr<Window> _window;
+};
+
+}  // namespace halcyon

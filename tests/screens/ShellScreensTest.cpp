@@ -1,0 +1,44 @@
+#include "screens/ScreenTest.h"
+#include "shell/scenes/MenuScene.h"
+
+namespace halcyon {
+namespace {
+
+using ShellScreensTest = ScreenTest;
+
+TEST_F(ShellScreensTest, AGameIsBegunPlayedSavedAndRestoredByTouchAndKeys) {
+  const auto menu = [this]() -> MenuScene& { return dynamic_cast<MenuScene&>(*_run->ActiveScene()); };
+  const auto year = [this] { return Playing().hud()->endTurnValue()->Text(); };
+  Launch();
+  Screenshot("menu");
+  Tap(*menu().cities()->At(0).button());
+  ASSERT_TRUE(SceneLoader().IsActive());
+  while (_run->ActiveScene()) Step();
+  Screenshot("loading");
+  TapAt({100, 500});
+  Wait(2);
+  ASSERT_FALSE(SceneLoader().IsActive());
+  EXPECT_EQ(year(), "3000 BC");
+
+  Tap(EndTurnButton());
+  Type(Qt::Key_F5);
+  Screenshot("saved");
+  Tap(EndTurnButton());
+  EXPECT_EQ(year(), "2800 BC");
+  Type(Qt::Key_F6);
+  PassLoadingScreen();
+  EXPECT_EQ(year(), "2900 BC");
+
+  Tap(*Playing().hud()->showMenu());
+  Screenshot("game_menu");
+  Tap(EndTurnButton());
+  EXPECT_EQ(year(), "2900 BC");
+  Tap(*Playing().inGameMenu()->mainMenu()->button());
+  PassLoadingScreen();
+  Tap(*menu().resume()->button());
+  PassLoadingScreen();
+  EXPECT_EQ(year(), "2900 BC");
+}
+
+}  // namespace
+}  // namespace halcyon
