@@ -23,7 +23,7 @@ namespace halcyon {
 
 // One game: it owns the game's services and views, and runs the turn, the menus and the keys.
 // It resumes the game in memory, or begins one if there is none.
-class GameScene final : public Scene, public IHud {
+class GameScene : public Scene, public IHud {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")

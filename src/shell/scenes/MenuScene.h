@@ -8,7 +8,7 @@
 namespace halcyon {
 
 // The main menu: begin with one of the cities, or go on with the last game.
-class MenuScene final : public Scene {
+class MenuScene : public Scene {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")

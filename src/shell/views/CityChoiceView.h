@@ -9,7 +9,7 @@
 namespace halcyon {
 
 // A home city on the main menu.
-class CityChoiceView final : public Node {
+class CityChoiceView : public Node {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")

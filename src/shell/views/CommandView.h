@@ -7,7 +7,7 @@
 namespace halcyon {
 
 // One line of a menu: a button with a caption.
-class CommandView final : public Node {
+class CommandView : public Node {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")

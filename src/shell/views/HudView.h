@@ -9,7 +9,7 @@
 namespace halcyon {
 
 // The bars above and below the city.
-class HudView final : public Node, public ContextView<GameContext> {
+class HudView : public Node, public ContextView<GameContext> {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")

@@ -5,7 +5,7 @@
 namespace halcyon {
 
 // The panel behind the top bar's menu button.
-class InGameMenuView final : public Node {
+class InGameMenuView : public Node {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")

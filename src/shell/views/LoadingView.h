@@ -7,7 +7,7 @@
 namespace halcyon {
 
 // The loading screen.
-class LoadingView final : public Node, public ILoadingScreen {
+class LoadingView : public Node, public ILoadingScreen {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")

@@ -6,7 +6,7 @@
 namespace halcyon {
 
 // A line over everything else, which goes by itself.
-class NoticeView final : public Node, public INotices {
+class NoticeView : public Node, public INotices {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")

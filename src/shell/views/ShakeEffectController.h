@@ -5,7 +5,7 @@
 namespace halcyon {
 
 // The earthquake: the city trembles under a red glare.
-class ShakeEffectController final : public Node {
+class ShakeEffectController : public Node {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")
