@@ -1,6 +1,8 @@
 #include "platform/Window.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QStyleHints>
 
 #include "platform/FrameClock.h"
 #include "platform/Input.h"
@@ -44,6 +46,9 @@ Window::Window(bool hovers) : _canvas(contentItem()) {
   QQmlComponent(&_engine).setData("import QtQml; import Halcyon.Platform; QtObject {}", {});
   _viewport = _engine.singletonInstance<Viewport*>(qmlTypeId("Halcyon.Platform", 1, 0, "Viewport"));
   _viewport->SetHovers(hovers);
+
+  // The views time their own double taps, and the toolkit loses the second release of those that it sees.
+  QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
 
   setColor(Qt::black);
   _canvas.setTransformOrigin(QQuickItem::TopLeft);

@@ -109,9 +109,10 @@ TEST_F(RegionsTest, AColonyIsFoundedByChoiceAndUpgradedAtOnce) {
   const float yield = 1.4f * 123 * 0.8f * 0.2f;
   EXPECT_FLOAT_EQ(Stats().Gold()[StatModifierType::FromColony], yield);
   EXPECT_FLOAT_EQ(RegionSystem::GetColonyYield(thebes, thebes.ColonyType).Amount, yield);
-  EXPECT_FLOAT_EQ(RegionSystem::GetUpgradeGain(thebes).Amount, yield);
 
+  // Founding cut the village back to its limit. As large again, it sends as many settlers again.
   Stats().Population().CurValue.SetValue(1234);
+  EXPECT_FLOAT_EQ(RegionSystem::GetUpgradeGain(thebes).Amount, yield);
   Random::Rules().Script({0.39f});
   Regions().Colonize(home);
   EXPECT_EQ(thebes.ColonyLevel.Value(), 2);
