@@ -1,0 +1,119 @@
+#include "shell/Calendar.h"
+#include "support/GameTest.h"
+
+namespace halcyon {
+namespace {
+
+class GameSceneTest : public GameTest {
+ protected:
+  std::string Calendar() const {
+    return Playing().hud()->endTurn()->title()->Text() + ", " + Playing().hud()->endTurnValue()->Text();
+  }
+};
+
+TEST(CalendarTest, YearsShortenTowardsThePresent) {
+  const std::pair<int, int> years[] = {{1, 3000}, {15, 1600}, {16, 1570}, {25, 1300}, {52, 490},   {53, 470},
+                                       {54, 460}, {99, 10},   {100, 0},   {101, 5},   {300, 1000}, {301, 1001}};
+  for (const auto& [turn, year] : years) EXPECT_EQ(ToYear(turn), year) << "turn " << turn;
+}
+
+TEST_F(GameSceneTest, ALateCityCountsItsTurnsFromOneAndTheEraTurnsAtAHundred) {
+  StartGame("sparta");
+  EXPECT_EQ(Calendar(), "End turn 1, 1300 BC");
+  Game().Turn.SetValue(99);
+  EndTurn();
+  EXPECT_EQ(Calendar(), "End turn 76, 0 " + Text("common_year_zero"));
+  EndTurn();
+  EXPECT_EQ(Calendar(), "End turn 77, 5 AD");
+  EXPECT_EQ(Game().PlayedTurns.Value(), 2);
+}
+
+TEST_F(GameSceneTest, ATurnBringsFreeSpecialistsCountsHungerAndEndsTheTutorial) {
+  StartGame("athens");
+  GameContext& game = Game();
+  game.FreeStat[FreeSpecialist::General] = game.FreeStat[FreeSpecialist::Envoy] = true;
+  game.FreeStatTurns[FreeSpecialist::General] = game.FreeStatLifeTimes[FreeSpecialist::General] = 3;
+  game.TutorialEnabled = true;
+  game.Turn.SetValue(16);
+
+  EndTurn(5);
+  EXPECT_EQ(game.Generals.Value(), 1);
+  EXPECT_TRUE(game.TutorialEnabled);
+  EndTurn();
+  EXPECT_EQ(game.Generals.Value(), 2);
+  EXPECT_EQ(game.Envoys.Value(), 0) << "a slot with no lifetime never gives one";
+  EXPECT_EQ(game.HungerLevel.Value(), 6) << "nobody works the fields";
+  EXPECT_FALSE(game.TutorialEnabled);
+}
+
+TEST_F(GameSceneTest, OneMenuIsOpenAtATimeAndNumberKeysWaitForIt) {
+  StartGame("athens");
+  const auto open = [] { return std::pair(Techs().IsMenuShown(), Constructions().IsMenuShown()); };
+  PressKey(Key::Digit1);
+  PressKey(Key::Digit2);
+  EXPECT_EQ(open(), std::pair(true, false));
+
+  Input::PressKey(Key::Escape);
+  Input::ReleaseKey(Key::Escape);
+  PressKey(Key::Digit2);
+  EXPECT_EQ(open(), std::pair(false, true));
+
+  ResearchButton().click();
+  EXPECT_EQ(open(), std::pair(true, false));
+  EndTurn();
+  EXPECT_EQ(open(), std::pair(false, false));
+  EXPECT_FALSE(Hud().AnyDialogOpened());
+}
+
+TEST_F(GameSceneTest, ARestartKeepsTheChoicesAndNothingElse) {
+  StartGame("corinth", DifficultyLevel::Hard);
+  Game().RulerName = "Kypselos";
+  EndTurn(2);
+  SaveAndLoad();
+  GameSetup().Profile.reset();
+  Playing().hud()->showMenu()->click();
+  Playing().inGameMenu()->restart()->button()->click();
+  PassLoadingScreen();
+  EXPECT_EQ(Home().Id, "corinth");
+  EXPECT_EQ(Game().Difficulty, DifficultyLevel::Hard);
+  EXPECT_EQ(Game().RulerName, "Kypselos");
+  EXPECT_EQ(Game().PlayedTurns.Value(), 0);
+}
+
+TEST_F(GameSceneTest, TheLoadingScreenIgnoresEarlyTapsAndWaitsForALateOne) {
+  const auto tap = [this] {
+    Input::PressPointer();
+    Input::ReleasePointer();
+    Step();
+  };
+  StartGame("athens");
+  for (const auto& scene : {std::optional<std::string>(), std::optional<std::string>(MenuSceneName)}) {
+    SceneLoader().CityToLoad = "sparta";
+    SceneLoader().Show(/*faded=*/true);
+    SceneLoader().Load(scene);
+    EXPECT_EQ(_run->LoadingScreen().cityName()->Text(), "Sparta");
+    EXPECT_FALSE(EndTurnButton().click());
+    tap();
+    Wait(5);
+    EXPECT_EQ(_run->LoadingScreen().progressBarText()->Text(), Text("loading_menu_click_anywhere_to_start"));
+    EXPECT_TRUE(SceneLoader().IsActive());
+    tap();
+    Wait(1.2f);
+    EXPECT_FALSE(SceneLoader().IsActive());
+  }
+}
+
+TEST_F(GameSceneTest, AnEarthquakeRumblesAndPasses) {
+  StartGame("athens");
+  std::vector<SoundEffect> heard;
+  const Subscription ear = Sounds().OnEffect([&](SoundEffect effect) { heard.push_back(effect); });
+  Hud().ShakeGroundEffect();
+  Wait(2);
+  EXPECT_TRUE(Playing().shakeEffect()->IsVisible());
+  Wait(0.2f);
+  EXPECT_FALSE(Playing().shakeEffect()->IsVisible());
+  EXPECT_THAT(heard, testing::ElementsAre(SoundEffect::EarthQuake));
+}
+
+}  // namespace
+}  // namespace halcyon

@@ -1,0 +1,166 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/Files.h"
+#include "shell/scenes/MenuScene.h"
+#include "state/Config.h"
+#include "support/GameTest.h"
+
+namespace halcyon {
+namespace {
+
+using testing::ElementsAre;
+
+// While it lives, the disk is as good as full.
+class FullDisk {
+ public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &_before);
+    const rlimit tiny{1000, _before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
+
+ private:
+  rlimit _before{};
+};
+
+class SaveLoadTest : public GameTest {
+ protected:
+  SaveLoadTest() { StartGame("athens"); }
+
+  static std::filesystem::path PathOf(const std::string& name) { return Files::UserDataFolder() / "saves" / name; }
+  static std::string Read(const std::string& name) { return Files::Read(PathOf(name)).value(); }
+  static void Write(const std::string& name, std::string_view bytes) {
+    ASSERT_FALSE(Files::WriteAtomically(PathOf(name), bytes));
+  }
+
+  static std::set<std::string> Folder() {
+    std::set<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(PathOf(""))) names.insert(file.path().filename());
+    return names;
+  }
+
+  static int SavedTurn(const std::string& fileName) { return Saves().DeserializeSaveFile(fileName).value().Entry.Turn; }
+  static bool SaveAs(int id, const std::string& name) {
+    return Saves().SaveGame({.Id = id, .SaveName = name, .SaveType = SaveType::Manual});
+  }
+  bool IsTold(std::string_view key) {
+    return _run->Notice().IsVisible() && _run->Notice().message()->Text() == Text(key);
+  }
+};
+
+TEST_F(SaveLoadTest, ALoadedGameIsTheSavedGame) {
+  const auto snapshot = [] { return WriteSave({{}, GameState::Current()}); };
+  EndTurn(3);
+  const std::string before = snapshot();
+  PressKey(Key::F5);
+  EXPECT_TRUE(TakeLog(LogType::Info, "Saved"));
+  EndTurn(2);
+  PressKey(Key::F6);
+  PassLoadingScreen();
+  EXPECT_TRUE(TakeLog(LogType::Info, "Loaded"));
+  EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(SaveLoadTest, TheAutosaveHoldsTheLastDueTurnBeforeItAdvanced) {
+  const std::pair<int, int> lastSavedByInterval[] = {{3, 6}, {1, 7}, {0, 1}, {-2, 6}};
+  for (const auto& [interval, turn] : lastSavedByInterval) {
+    Config::SetAutosave(interval);
+    StartGame("sparta");
+    EndTurn(7);
+    EXPECT_EQ(SavedTurn("autosave"), turn) << "every " << interval;
+  }
+  EXPECT_THAT(Folder(), ElementsAre("autosave.bin"));
+}
+
+TEST_F(SaveLoadTest, NewSavesCountOnAndOldOnesKeepTheirNumber) {
+  PressKey(Key::F5);
+  SaveAs(SaveLoadEntry::NewId, "Marathon");
+  EndTurn();
+  PressKey(Key::F5);
+  SaveAs(3, "Salamis");
+  EXPECT_THAT(Folder(), ElementsAre("autosave.bin", "save_2.bin", "save_3.bin"));
+  EXPECT_EQ(SavedTurn("save_2"), 2);
+  const SaveLoadEntry manual = Saves().DeserializeSaveFile("save_3").value().Entry;
+  EXPECT_EQ(manual.SaveName, "Salamis");
+
+  Write("save_3.txt", "notes");
+  Saves().DeleteSave(manual);
+  EXPECT_THAT(Folder(), ElementsAre("autosave.bin", "save_2.bin", "save_3.txt"));
+}
+
+TEST_F(SaveLoadTest, DamagedFilesAreNeitherListedNorWrittenOver) {
+  const std::string truncated = Read("autosave.bin").substr(0, 5000);
+  Write("autosave.bin", truncated);
+  Write("save_1.bin", "");
+  Write("save_2.bin", "\xff\xfe garbage");
+  EXPECT_TRUE(Saves().GetSaveLoadEntries().empty());
+  PressKey(Key::F6);
+  EXPECT_FALSE(SceneLoader().IsActive());
+
+  PressKey(Key::F5);
+  EndTurn();
+  EXPECT_THAT(Folder(),
+              ElementsAre("autosave.bin", "autosave.bin.damaged-1", "save_1.bin", "save_2.bin", "save_3.bin"));
+  EXPECT_EQ(Read("autosave.bin.damaged-1"), truncated);
+  EXPECT_EQ(Saves().GetSaveLoadEntries().size(), 2);
+}
+
+TEST_F(SaveLoadTest, AFailedWriteLeavesTheOldSaveWholeAndSaysSo) {
+  PressKey(Key::F5);
+  const std::string old = Read("save_2.bin");
+  TakeLog(LogType::Info, "Saved");
+  EndTurn();
+  {
+    const FullDisk full;
+    PressKey(Key::F5);
+  }
+  EXPECT_TRUE(TakeLog(LogType::Error, "Failed to write"));
+  EXPECT_FALSE(TakeLog(LogType::Info, "Saved"));
+  EXPECT_TRUE(IsTold("notice_save_failed"));
+  EXPECT_EQ(Read("save_2.bin"), old);
+  EXPECT_THAT(Folder(), ElementsAre("autosave.bin", "save_2.bin"));
+}
+
+TEST_F(SaveLoadTest, AFailedLoadChangesNothing) {
+  PressKey(Key::F5);
+  EndTurn();
+  const auto playing = GameState::Current();
+  PressKey(Key::F6);
+  Write("save_2.bin", "{");
+  PassLoadingScreen();
+  EXPECT_TRUE(TakeLog(LogType::Error, "Failed to load"));
+  EXPECT_FALSE(TakeLog(LogType::Info, "Loaded"));
+  EXPECT_TRUE(IsTold("notice_load_failed"));
+  EXPECT_EQ(GameState::Current(), playing);
+  EndTurn();
+}
+
+TEST_F(SaveLoadTest, AFailedLoadFromTheMenuStartsNoGame) {
+  Launch();
+  dynamic_cast<MenuScene&>(*_run->ActiveScene()).resume()->button()->click();
+  Files::Remove(PathOf("autosave.bin"));
+  PassLoadingScreen();
+  EXPECT_TRUE(TakeLog(LogType::Error, "File not found: "));
+  EXPECT_TRUE(TakeLog(LogType::Error, "Failed to load"));
+  EXPECT_TRUE(dynamic_cast<MenuScene*>(_run->ActiveScene()));
+  EXPECT_EQ(GameState::Current(), nullptr);
+  EXPECT_THAT(Folder(), ElementsAre());
+}
+
+TEST_F(SaveLoadTest, AQuickSaveWaitsForTheLastEventWindow) {
+  ScriptedScenario& scenario = ScriptScenario();
+  scenario.WindowPending = true;
+  PressKey(Key::F5);
+  Wait(1);
+  EXPECT_THAT(Folder(), ElementsAre("autosave.bin"));
+  scenario.WindowPending = false;
+  Step();
+  EXPECT_THAT(Folder(), ElementsAre("autosave.bin", "save_2.bin"));
+}
+
+}  // namespace
+}  // namespace halcyon
