@@ -95,7 +95,7 @@ TEST_F(NewGameTest, DifficultyMovesEveryStatOfEveryCity) {
 }
 
 TEST_F(NewGameTest, TheChosenParadigmTakesEffect) {
-  static const Paradigm Spacious{.Effects = {Effect("modify_population_limit=0.5")}};
+  static const Paradigm Spacious{.Effects = {Effect::Parse("modify_population_limit=0.5")}};
   Launch();
   GameSetup().BeginGame({.City = FindById(Records().Homes, "athens"), .Paradigm = &Spacious});
   PassLoadingScreen();
