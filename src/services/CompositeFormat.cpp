@@ -47,7 +47,7 @@ class Decimal {
 
     while (_digits.ends_with('9')) _digits.pop_back();
     if (_digits.empty()) {
-      _digits = "0";
+      _digits.push_back('0');
       ++_point;
     }
     ++_digits.back();
