@@ -36,8 +36,8 @@ Panel {
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 48
-        spacing: 28
+        y: 45
+        spacing: 16
 
         Repeater {
             model: plaque.view.yields

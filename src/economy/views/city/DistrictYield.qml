@@ -16,17 +16,17 @@ Row {
         Picture {
             required property ImageControl view
 
-            width: 34
-            height: 34
+            width: 42
+            height: 42
             sprite: view.sprite
         }
     }
 
     RichLabel {
-        height: 34
+        height: 42
         control: output.view.value
         color: Theme.wine
-        size: 28
+        size: 34
         bold: true
         wraps: false
     }

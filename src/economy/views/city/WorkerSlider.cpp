@@ -39,7 +39,7 @@ void WorkerSlider::UpdateSliderValue() {
   _valuePerStep = fine ? static_cast<float>(limit) / StepsCount : 1;
   _slider.SetRange(0, fine ? StepsCount : static_cast<float>(limit), !fine);
   _slider.SetValueWithoutNotify(static_cast<float>(_location.CurPopulation.Value()) / _valuePerStep);
-  if (_magnetize) _zeroGrowth = GetZeroGrowth();
+  if (_magnetize) _zeroGrowth = GetZeroGrowth().value_or(0);
 }
 
 void WorkerSlider::OnSliderChanged(float value) {
@@ -82,11 +82,11 @@ int WorkerSlider::WorkersAt(float value) const {
   return SafeFloorToInt(_valuePerStep * value);
 }
 
-float WorkerSlider::GetZeroGrowth() const {
-  return _location.Model().Id == LocationIds::Barracks ? 0 : GetPopulationZeroGrowth();
+std::optional<float> WorkerSlider::GetZeroGrowth() const {
+  return _location.Model().Id == LocationIds::Barracks ? 0.0f : GetPopulationZeroGrowth();
 }
 
-float WorkerSlider::GetPopulationZeroGrowth() const {
+std::optional<float> WorkerSlider::GetPopulationZeroGrowth() const {
   const StatContext& population = Stats().Population();
   const bool isFields = _location.Model().Id == LocationIds::Fields;
   const float otherFood =
@@ -95,7 +95,7 @@ float WorkerSlider::GetPopulationZeroGrowth() const {
     const float food = _location.GetStatGrowth(population.Model(), WorkersAt(step));
     if (Stats().CalculatePopulationGrowth(otherFood + food) >= 0) return step;
   }
-  return 0;
+  return std::nullopt;
 }
 
 void WorkerSlider::MoveToZeroGrowth() {
@@ -104,7 +104,10 @@ void WorkerSlider::MoveToZeroGrowth() {
 }
 
 Routine WorkerSlider::GlideToZeroGrowth() {
-  _zeroGrowth = GetZeroGrowth();
+  const std::optional<float> target = GetZeroGrowth();
+  // A starving city keeps what farmers it has.
+  if (!target) co_return;
+  _zeroGrowth = *target;
   const auto moveHandle = [this](float value) { _slider.SetValueWithoutNotify(value); };
   co_await Tween(_slider.Value(), _zeroGrowth, GlideTime, Ease::InOutSine, moveHandle);
   OnSliderChanged(_slider.Value());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/controls/Slider.h"
 #include "state/Contexts.h"
 
@@ -21,8 +23,9 @@ class WorkerSlider {
   // Where the handle goes when the pointer is at this value.
   float ApplyMagnet(float value);
   int WorkersAt(float value) const;
-  float GetZeroGrowth() const;
-  float GetPopulationZeroGrowth() const;
+  // Nothing when no number of workers here can feed the city.
+  std::optional<float> GetZeroGrowth() const;
+  std::optional<float> GetPopulationZeroGrowth() const;
   Routine GlideToZeroGrowth();
 
   Slider& _slider;

@@ -1,0 +1,62 @@
+#include "economy/ConstructionSystem.h"
+#include "economy/StatSystem.h"
+#include "economy/TechSystem.h"
+#include "economy/views/city/CityView.h"
+#include "economy/views/tree/ConstructionMenu.h"
+#include "economy/views/tree/TechMenu.h"
+#include "support/GameTest.h"
+
+namespace halcyon {
+namespace {
+
+// A plain player, who touches nothing but the controls.
+class CityPlayTest : public GameTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void ShareOutWorkers() {
+    const auto pull = [&](const char* district, float share) {
+      Slider& slider = *View<CityView>().FindLocation(district)->slider();
+      slider.drag(share * slider.Maximum());
+      Step();
+    };
+    for (const char* district : {"temple", "woods", "quarry"}) pull(district, 0);
+    pull("fields", 1);
+    pull("woods", 0.5f);
+    pull("temple", 1);
+    pull("quarry", 1);
+  }
+
+  void BuyWhatIsReady(Button& opener, TreeMenu& menu) {
+    ASSERT_TRUE(opener.click());
+    for (TreeCell& cell : menu.cells()->All()) {
+      if (cell.GetStanding() != TreeCell::Standing::Ready) continue;
+      ASSERT_TRUE(cell.button()->click());
+      ASSERT_TRUE(menu.action()->click());
+    }
+    ASSERT_TRUE(menu.close()->click());
+  }
+};
+
+TEST_P(CityPlayTest, TheCityGrowsOverThirtyTurns) {
+  StartGame(GetParam());
+  const int turn = Game().Turn.Value();
+  const float people = Stats().Population().CurValue.Value();
+  const int technologies = Game().CompletedResearches.Value();
+  const int buildings = Game().CompletedConstructions.Value();
+
+  for (int i = 0; i < 30; ++i) {
+    ShareOutWorkers();
+    BuyWhatIsReady(ResearchButton(), View<TechMenu>());
+    BuyWhatIsReady(BuildingsButton(), View<ConstructionMenu>());
+    EndTurn();
+  }
+
+  EXPECT_EQ(Game().Turn.Value(), turn + 30);
+  EXPECT_GT(Stats().Population().CurValue.Value(), 2 * people);
+  EXPECT_GE(Game().CompletedResearches.Value(), technologies + 5);
+  EXPECT_GE(Game().CompletedConstructions.Value(), buildings + 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, CityPlayTest, testing::Values("athens", "sparta", "corinth"));
+
+}  // namespace
+}  // namespace halcyon

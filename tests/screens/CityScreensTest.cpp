@@ -1,0 +1,91 @@
+#include "screens/ScreenTest.h"
+
+namespace halcyon {
+namespace {
+
+class CityScreensTest : public ScreenTest {
+ protected:
+  // Everything researched and built, and every district well staffed.
+  void Flourish() {
+    for (TechContext& tech : State().Techs) {
+      if (!IsDone(tech)) Techs().ResearchTech(tech, /*forCost=*/false);
+    }
+    TakeLog(LogType::Warning, "Unsupported effect: philosopher_stone");
+    for (const ConstructionContext& level : State().Constructions) {
+      if (!IsDone(level)) Constructions().BuildConstruction(level.Model().Id, /*forCost=*/false);
+    }
+    Stats().AddPopulation(static_cast<float>(Stats().Population().MaxValue.Value()));
+    for (const LocationContext& district : State().Locations) {
+      const int workers = std::min(district.PopulationLimit() * 4 / 5, Stats().FreePopulation() / 3);
+      if (district.Editable()) Locations().SetPopulation(district.Model().Id, workers);
+    }
+    Stats().UpdateCenterPopulation();
+  }
+};
+
+TEST_F(CityScreensTest, EachCityIsDrawnNewAndFullyBuilt) {
+  for (const std::string home : {"athens", "sparta", "corinth"}) {
+    StartGame(home);
+    Screenshot(home + "_new");
+    Flourish();
+    EndTurn();
+    Wait(1);
+    Screenshot(home + "_built");
+  }
+  for (const QSize size : {QSize(1024, 768), QSize(2560, 1080)}) {
+    const std::string shape = "_" + std::to_string(size.width());
+    Resize(size.width(), size.height());
+    Screenshot("corinth" + shape);
+    Tap(ResearchButton());
+    EXPECT_TRUE(Techs().IsMenuShown());
+    Wait(1);
+    Screenshot("research_late" + shape);
+    Type(Qt::Key_Escape);
+  }
+}
+
+TEST_F(CityScreensTest, AFingerMovesWorkersAndTogglesATooltip) {
+  StartGame("sparta");
+  const Slider& slider = *View<CityView>().FindLocation("fields")->slider();
+  Swipe(PointOf(slider, 0.1f), PointOf(slider, 0.6f));
+  EXPECT_GT(Locations().FindContext("fields")->CurPopulation.Value(), 0);
+
+  const Button& population = *View<StatsBarView>().lines()->At(0).button();
+  Tap(population);
+  EXPECT_TRUE(Tooltips().IsShown());
+  Wait(0.5f);
+  Screenshot("stat_tooltip");
+  Tap(population);
+  EXPECT_FALSE(Tooltips().IsShown());
+}
+
+TEST_F(CityScreensTest, AFingerResearchesByButtonAndBuildsByDoubleTap) {
+  StartGame("athens");
+  Stats().AddCulture(20);
+  Stats().AddProduction(30);
+
+  Tap(ResearchButton());
+  Tap(*View<TechMenu>().FindCell("clay_1")->button());
+  Wait(0.5f);
+  Screenshot("research");
+  Tap(*View<TechMenu>().action());
+  EXPECT_TRUE(Techs().IsResearched("clay_1"));
+
+  Tap(BuildingsButton());
+  const Point houses = PointOf(*View<ConstructionMenu>().FindCell("houses_1")->button());
+  TapAt(houses);
+  Wait(0.5f);
+  Screenshot("buildings");
+  EXPECT_FALSE(Constructions().IsConstructionBuilded("houses_1"));
+  TapAt(houses);
+  TapAt(houses);
+  EXPECT_TRUE(Constructions().IsConstructionBuilded("houses_1"));
+
+  Tap(*View<ConstructionMenu>().close());
+  Wait(1.5f);
+  Screenshot("rising");
+  EXPECT_TRUE(View<CityView>().FindObject("houses_1")->IsVisible());
+}
+
+}  // namespace
+}  // namespace halcyon
