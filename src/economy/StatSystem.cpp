@@ -40,7 +40,7 @@ void StatSystem::Update() {
   for (std::size_t i = 0; i < growths.size(); ++i) AddValue(_contexts[i].Model(), growths[i]);
 
   for (const SpecialStat kind : GetUnlockedSpecialStats()) {
-    ++Game().SpecialStatTurns[kind];
+    Game().SpecialStatTurns[kind] = SafeAdd(Game().SpecialStatTurns[kind], 1);
     UpdateSpecialStatCount(kind);
   }
 }
@@ -62,7 +62,7 @@ void StatSystem::ResetStatsForWorld() {
   for (auto* total : {&game.ArmyTotal, &game.ProductionTotal, &game.GoldTotal}) total->SetValue(0);
   game.BankModifier.SetValue(std::min(game.BankModifier.Value(), WorldBankModifier));
 
-  const int turns = std::max(0, game.Turn.Value() - GameState::SKIFS_START_TURN);
+  const int turns = std::max(0, SafeSubtract(game.Turn.Value(), GameState::SKIFS_START_TURN));
   const auto grant = [&](int perTurn) { return static_cast<float>(SafeMultiply(turns, perTurn)); };
   const auto limit = [](const StatContext& stat) { return static_cast<float>(stat.MaxValue.Value()); };
 
