@@ -19,7 +19,9 @@ std::optional<SpecialStat> SpecialistOf(const Stat& stat) {
 
 std::string SpecialistId(SpecialStat kind) { return std::string(StatIds::Specialists.at(static_cast<size_t>(kind))); }
 
-int TurnsUntilSpecialist(SpecialStat kind) { return Game().GetSpecialStatTurns(kind) - Game().SpecialStatTurns[kind]; }
+int TurnsUntilSpecialist(SpecialStat kind) {
+  return SafeSubtract(Game().GetSpecialStatTurns(kind), Game().SpecialStatTurns[kind]);
+}
 
 std::string IntroduceSpecialist(SpecialStat kind) {
   const std::string id = SpecialistId(kind);
