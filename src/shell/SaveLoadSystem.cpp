@@ -153,7 +153,9 @@ std::optional<SaveLoadEntry> SaveLoadSystem::FindLatestEntry() const {
   auto files = Files::List(_saveFolder, SaveFileExt);
   std::ranges::stable_sort(files, std::greater(), Files::LastWritten);
   for (const auto& file : files) {
-    if (const auto save = DeserializeSaveFile(file.stem())) return save->Entry;
+    const auto save = DeserializeSaveFile(file.stem());
+    // An entry is loaded by the name that it gives itself, which a file renamed by hand no longer has.
+    if (save && save->Entry.FileName() == file.stem()) return save->Entry;
   }
   return std::nullopt;
 }

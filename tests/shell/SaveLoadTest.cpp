@@ -151,6 +151,17 @@ TEST_F(SaveLoadTest, AFailedLoadFromTheMenuStartsNoGame) {
   EXPECT_THAT(Folder(), ElementsAre());
 }
 
+TEST_F(SaveLoadTest, ContinuePassesOverAFileRenamedByHand) {
+  EndTurn();
+  PressKey(Key::F5);
+  ASSERT_FALSE(Files::Rename(PathOf("save_2.bin"), PathOf("keepsake.bin")));
+  last_write_time(PathOf("keepsake.bin"), Files::LastWritten(PathOf("autosave.bin")) + std::chrono::hours(1));
+  Launch();
+  dynamic_cast<MenuScene&>(*_run->ActiveScene()).resume()->button()->click();
+  PassLoadingScreen();
+  EXPECT_TRUE(TakeLog(LogType::Info, "Loaded"));
+}
+
 TEST_F(SaveLoadTest, AQuickSaveWaitsForTheLastEventWindow) {
   ScriptedScenario& scenario = ScriptScenario();
   scenario.WindowPending = true;
