@@ -19,12 +19,19 @@ bool IsBuiltOver(std::string_view locationId) {
   return locationId == LocationIds::Fields && Constructions().IsConstructionBuilded("farm_1");
 }
 
+QPointF SiteOf(const Location& district) {
+  if (district.Graphics.empty()) return QPointF(district.X, district.Y);
+  const Point site = district.Graphics.front().Bounds.Center();
+  return {site.X, site.Y};
+}
+
 }  // namespace
 
 LocationView::LocationView(Node* parent, LocationContext& location, MapObjectViews graphics)
     : Node(parent),
       ContextView(this),
       _center(location.Model().X, location.Model().Y),
+      _site(SiteOf(location.Model())),
       _workers(_slider, location),
       _graphics(std::move(graphics)) {
   SetActive(false);

@@ -16,6 +16,8 @@ class LocationView : public Node, public ContextView<LocationContext> {
   QML_ELEMENT
   QML_UNCREATABLE("")
   Q_PROPERTY(QPointF center MEMBER _center CONSTANT)
+  // Where the district lies, for the plaque to point at.
+  Q_PROPERTY(QPointF site MEMBER _site CONSTANT)
   HALCYON_CONTROL(Label, title);
   HALCYON_CONTROL(Label, population);
   HALCYON_LIST(YieldView, yields);
@@ -35,6 +37,7 @@ class LocationView : public Node, public ContextView<LocationContext> {
   Routine ShowGraphics(float duration);
 
   QPointF _center;
+  QPointF _site;
   WorkerSlider _workers;
   MapObjectViews _graphics;
   bool _graphicsVisible = false;
