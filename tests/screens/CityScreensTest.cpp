@@ -42,6 +42,11 @@ TEST_F(CityScreensTest, EachCityIsDrawnNewAndFullyBuilt) {
     Screenshot("research_late" + shape);
     Type(Qt::Key_Escape);
   }
+  Resize(1920, 1080);
+  Tap(BuildingsButton());
+  EXPECT_TRUE(Constructions().IsMenuShown());
+  Wait(1);
+  Screenshot("buildings_late");
 }
 
 TEST_F(CityScreensTest, AFingerMovesWorkersAndTogglesATooltip) {
@@ -85,6 +90,24 @@ TEST_F(CityScreensTest, AFingerResearchesByButtonAndBuildsByDoubleTap) {
   Wait(1.5f);
   Screenshot("rising");
   EXPECT_TRUE(View<CityView>().FindObject("houses_1")->IsVisible());
+}
+
+TEST_F(CityScreensTest, AFingerResearchesByDoubleTapAndBuildsByButton) {
+  StartGame("athens");
+  Stats().AddCulture(20);
+  Stats().AddProduction(30);
+
+  Tap(ResearchButton());
+  const Point clay = PointOf(*View<TechMenu>().FindCell("clay_1")->button());
+  TapAt(clay);
+  EXPECT_FALSE(Techs().IsResearched("clay_1"));
+  TapAt(clay);
+  EXPECT_TRUE(Techs().IsResearched("clay_1"));
+
+  Tap(BuildingsButton());
+  Tap(*View<ConstructionMenu>().FindCell("pottery_1")->button());
+  Tap(*View<ConstructionMenu>().action());
+  EXPECT_TRUE(Constructions().IsConstructionBuilded("pottery_1"));
 }
 
 }  // namespace
