@@ -3,7 +3,6 @@
 #include "ports/IScenario.h"
 #include "ports/ITutorial.h"
 #include "world/IDiplomacyMenu.h"
-#include "world/IRegionMenu.h"
 
 // Answers for the ports that no service answers.
 namespace halcyon {
@@ -42,15 +41,6 @@ struct NoDiplomacyMenu final : IDiplomacyMenu {
   CityContext* SelectedCity() const override { return nullptr; }
   void UpdateStatIcons() override {}
   void UpdatePowerTexts() override {}
-};
-
-struct NoRegionMenu final : IRegionMenu {
-  void Show() override {}
-  void Hide() override {}
-  bool IsShown() const override { return false; }
-  void RebuildRegions() override {}
-  void AttachInfo(RegionContext&) override {}
-  void DetachInfo() override {}
 };
 
 }  // namespace halcyon

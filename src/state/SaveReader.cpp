@@ -187,6 +187,11 @@ void CheckIndices(const GameState& state, const Content& content) {
     Require(district.Productivity.size() == record->OutputCount() &&
             district.Efficiency.size() == record->OutputCount());
   }
+  const MapRecords& map = content.Map(state.GameContext.OpenedMapId.Value());
+  for (const RegionContext& region : state.Regions) {
+    const bool isOfThisMap = FindByName(map.Regions, region.ModelId);
+    if (isOfThisMap && region.CanColonize()) Require(FindById(map.Cities, region.ColonyId));
+  }
   for (const CityContext& city : state.Cities) Require(FindById(content.Stats, city.TradeStatId));
 }
 

@@ -18,6 +18,7 @@
 #include "ui/TooltipView.h"
 #include "world/DiplomacySystem.h"
 #include "world/RegionSystem.h"
+#include "world/views/regions/RegionMenu.h"
 
 namespace halcyon {
 
@@ -36,6 +37,7 @@ class GameScene : public Scene, public IHud {
   HALCYON_CONTROL(ShakeEffectController, shakeEffect);
   HALCYON_CONTROL(TechMenu, techMenu);
   HALCYON_CONTROL(ConstructionMenu, constructionMenu);
+  HALCYON_CONTROL(RegionMenu, regionMenu);
   HALCYON_CONTROL(HudView, hud);
   HALCYON_CONTROL(InGameMenuView, inGameMenu);
   HALCYON_CONTROL(TooltipView, tooltip);
@@ -69,7 +71,6 @@ class GameScene : public Scene, public IHud {
   void CloseConstructions();
 
   NoDiplomacyMenu _diplomacyMenu;
-  NoRegionMenu _regionMenu;
 
   // Enters the scene in the registry, as the HUD, for as long as it lives.
   GameSystem _registration;

@@ -19,8 +19,7 @@ void GameScene::WireMenus() {
 
   _techMenu.close()->OnClick = [this] { CloseTechs(); };
   _constructionMenu.close()->OnClick = [this] { CloseConstructions(); };
-
-  _hud.showRegions()->button()->SetInteractable(false);
+  _regionMenu.close()->OnClick = [this] { CloseMenu(); };
 
   _hud.showDiplomacy()->button()->SetInteractable(false);
 

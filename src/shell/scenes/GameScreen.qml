@@ -1,6 +1,7 @@
 import QtQuick
 import Halcyon.Ui
 import Halcyon.Economy
+import Halcyon.World
 import Halcyon.Shell
 
 Item {
@@ -26,6 +27,11 @@ Item {
     ConstructionScreen {
         anchors.fill: parent
         view: screen.view.constructionMenu
+    }
+
+    RegionScreen {
+        anchors.fill: parent
+        view: screen.view.regionMenu
     }
 
     Item {

@@ -48,6 +48,10 @@ QtObject {
     readonly property int margin: 24
     readonly property int radius: 6
     readonly property int bandWidth: 24
+    // The room that the HUD takes above a menu, below it, and along its foot from the left.
+    readonly property int hudTop: 118
+    readonly property int hudBottom: 156
+    readonly property int hudLeft: 790
 
     // By how many pixels a pressed button shrinks.
     readonly property int pressDepth: 8

@@ -6,7 +6,6 @@ namespace halcyon {
 namespace {
 
 // Everything moves on the same few frames, so that an idle city is seldom drawn.
-constexpr float MotionInterval = 1.0f / 13;
 
 }  // namespace
 
@@ -24,7 +23,7 @@ CityView::CityView(Node* parent) : Node(parent) {
 void CityView::Initialize() {
   for (LocationContext& location : State().Locations) _locations.Add(location, Place(location.Model().Graphics));
   UpdateLocationWorkers();
-  StartRoutine(KeepAlive());
+  StartRoutine(KeepAlive(*this, _objects));
 }
 
 MapObjectView* CityView::FindObject(std::string_view name) const {
@@ -69,14 +68,6 @@ MapObjectViews CityView::Place(const std::vector<MapObject>& mapObjects) {
   MapObjectViews views;
   for (const MapObject& mapObject : mapObjects) views.push_back(&_objects.Add(mapObject));
   return views;
-}
-
-Routine CityView::KeepAlive() {
-  while (true) {
-    co_await Seconds(MotionInterval);
-    if (!IsReachable()) continue;
-    for (MapObjectView& object : _objects.All()) object.Animate(MotionInterval);
-  }
 }
 
 }  // namespace halcyon

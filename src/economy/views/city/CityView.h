@@ -39,7 +39,6 @@ class CityView : public Node, public ICityMap {
 
  private:
   MapObjectViews Place(const std::vector<MapObject>& mapObjects);
-  Routine KeepAlive();
 
   MapObjectViews _constructions;
   std::map<std::string, LocationWorkersView, std::less<>> _workers;

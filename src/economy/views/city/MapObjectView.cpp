@@ -4,6 +4,8 @@ namespace halcyon {
 namespace {
 
 constexpr float MotionTime = 1.6f;
+// Few frames a second are enough for such small motions, and keep an idle map cheap.
+constexpr float MotionInterval = 1.0f / 13;
 
 }  // namespace
 
@@ -18,6 +20,14 @@ void MapObjectView::Animate(float seconds) {
   _phase += seconds / MotionTime;
   if (_phase >= 1) _phase = 0;
   emit moved();
+}
+
+Routine KeepAlive(const Node& map, const ViewList<MapObjectView>& objects) {
+  while (true) {
+    co_await Seconds(MotionInterval);
+    if (!map.IsReachable()) continue;
+    for (MapObjectView& object : objects.All()) object.Animate(MotionInterval);
+  }
 }
 
 }  // namespace halcyon

@@ -4,6 +4,7 @@
 
 #include "economy/views/city/AnimationTrigger.h"
 #include "platform/controls/Image.h"
+#include "platform/controls/ViewList.h"
 #include "state/HomeRecords.h"
 
 namespace halcyon {
@@ -42,5 +43,8 @@ class MapObjectView : public Node {
 };
 
 using MapObjectViews = std::vector<MapObjectView*>;
+
+// Plays the objects' motions for as long as nothing covers their map.
+Routine KeepAlive(const Node& map, const ViewList<MapObjectView>& objects);
 
 }  // namespace halcyon

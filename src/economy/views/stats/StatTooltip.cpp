@@ -4,6 +4,7 @@
 
 #include "economy/StatSystem.h"
 #include "economy/views/stats/SpecialistTexts.h"
+#include "services/Colored.h"
 #include "services/LocalizationSystem.h"
 
 namespace halcyon {
@@ -26,7 +27,6 @@ struct Entry {
 };
 
 float Percent(float factor) { return factor * 100; }
-const char* ColorWord(bool good) { return good ? "green" : "red"; }
 
 Entry Districts(std::string_view key, Tone tone) {
   return {key, StatTerm::Locations, tone, Percent(Stats().Gold()[FromTaxes])};

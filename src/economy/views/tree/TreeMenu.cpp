@@ -173,10 +173,6 @@ std::string TreeMenu::Heading(const std::string& name, bool done, std::string_vi
   return "<align=center>" + Colored(color, fmt::format("<b>{}</b> ({})", name, Text(stateKey))) + "\n<align=left>";
 }
 
-std::string TreeMenu::Colored(std::string_view color, std::string_view text) {
-  return fmt::format("<color={}>{}</color>", color, text);
-}
-
 const std::string& TreeMenu::ConditionColor(bool met) {
   return met ? TooltipSystem::TextDetailsColor : TooltipSystem::TextRequireColor;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/Colored.h"
 #include "economy/ITreeMenu.h"
 #include "economy/views/tree/TreeCell.h"
 #include "state/Contexts.h"
@@ -53,7 +54,6 @@ class TreeMenu : public Node, public ITreeMenu {
 
   // The first line of a description.
   static std::string Heading(const std::string& name, bool done, std::string_view stateKey);
-  static std::string Colored(std::string_view color, std::string_view text);
   // The ink of a condition.
   static const std::string& ConditionColor(bool met);
   // The title of a level's line, with the number left out.
