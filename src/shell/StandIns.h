@@ -2,7 +2,6 @@
 
 #include "ports/IScenario.h"
 #include "ports/ITutorial.h"
-#include "world/IDiplomacyMenu.h"
 
 // Answers for the ports that no service answers.
 namespace halcyon {
@@ -32,15 +31,6 @@ class QuietScenario : public GameSystem, public IScenario {
 class SilentTutorial final : public GameSystem, public ITutorial {
  public:
   void Initialize() override { Add<ITutorial>(*this); }
-};
-
-struct NoDiplomacyMenu final : IDiplomacyMenu {
-  void Show() override {}
-  void Hide() override {}
-  void RebuildCards() override {}
-  CityContext* SelectedCity() const override { return nullptr; }
-  void UpdateStatIcons() override {}
-  void UpdatePowerTexts() override {}
 };
 
 }  // namespace halcyon

@@ -18,6 +18,7 @@
 #include "ui/TooltipView.h"
 #include "world/DiplomacySystem.h"
 #include "world/RegionSystem.h"
+#include "world/views/diplomacy/DiplomacyMenu.h"
 #include "world/views/regions/RegionMenu.h"
 
 namespace halcyon {
@@ -38,6 +39,7 @@ class GameScene : public Scene, public IHud {
   HALCYON_CONTROL(TechMenu, techMenu);
   HALCYON_CONTROL(ConstructionMenu, constructionMenu);
   HALCYON_CONTROL(RegionMenu, regionMenu);
+  HALCYON_CONTROL(DiplomacyMenu, diplomacyMenu);
   HALCYON_CONTROL(HudView, hud);
   HALCYON_CONTROL(InGameMenuView, inGameMenu);
   HALCYON_CONTROL(TooltipView, tooltip);
@@ -69,8 +71,6 @@ class GameScene : public Scene, public IHud {
   void ShowConstructions();
   void CloseTechs();
   void CloseConstructions();
-
-  NoDiplomacyMenu _diplomacyMenu;
 
   // Enters the scene in the registry, as the HUD, for as long as it lives.
   GameSystem _registration;

@@ -20,8 +20,7 @@ void GameScene::WireMenus() {
   _techMenu.close()->OnClick = [this] { CloseTechs(); };
   _constructionMenu.close()->OnClick = [this] { CloseConstructions(); };
   _regionMenu.close()->OnClick = [this] { CloseMenu(); };
-
-  _hud.showDiplomacy()->button()->SetInteractable(false);
+  _diplomacyMenu.close()->OnClick = [this] { CloseMenu(); };
 
   _hud.showOverview()->button()->SetInteractable(false);
 }

@@ -34,6 +34,11 @@ Item {
         view: screen.view.regionMenu
     }
 
+    DiplomacyScreen {
+        anchors.fill: parent
+        view: screen.view.diplomacyMenu
+    }
+
     Item {
         anchors.fill: parent
         z: screen.view.hud.depth

@@ -1,6 +1,7 @@
 #include "world/views/CityTexts.h"
 
 #include <fmt/format.h>
+
 #include "economy/StatSystem.h"
 #include "economy/views/stats/SpecialistTexts.h"
 #include "services/Colored.h"
@@ -31,12 +32,10 @@ std::string CityStatLines(const CityContext& city, std::string_view key, bool wh
     const float shown = growth && wholeAmounts ? std::floor(value) : value;
     return Text(key, ToIconTag(stat), Texts().GetStatName(stat), CityStatValueToString(shown, growth));
   };
-  return fmt::format("{}\n{}\n{}\n{}\n{}",
-                     line(StatIds::Population, city.Population.Value(), city.PopulationGrowthTotal()),
-                     line(StatIds::Production, city.ProductionGrowthTotal()),
-                     line(StatIds::Culture, city.CultureGrowthTotal()),
-                     line(StatIds::Army, city.Army.Value(), city.ArmyGrowthTotal()),
-                     line(StatIds::Gold, city.GoldGrowthTotal()));
+  return fmt::format(
+      "{}\n{}\n{}\n{}\n{}", line(StatIds::Population, city.Population.Value(), city.PopulationGrowthTotal()),
+      line(StatIds::Production, city.ProductionGrowthTotal()), line(StatIds::Culture, city.CultureGrowthTotal()),
+      line(StatIds::Army, city.Army.Value(), city.ArmyGrowthTotal()), line(StatIds::Gold, city.GoldGrowthTotal()));
 }
 
 std::string GetColonyBonusIconTags(const Region& region) {

@@ -3,11 +3,6 @@
 #include "state/GameState.h"
 
 namespace halcyon {
-namespace {
-
-// Everything moves on the same few frames, so that an idle city is seldom drawn.
-
-}  // namespace
 
 CityView::CityView(Node* parent) : Node(parent) {
   _land.SetSprite(Home().CitySprite);

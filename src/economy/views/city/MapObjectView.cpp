@@ -4,7 +4,7 @@ namespace halcyon {
 namespace {
 
 constexpr float MotionTime = 1.6f;
-// Few frames a second are enough for such small motions, and keep an idle map cheap.
+// Everything moves on the same few frames, so that an idle map is seldom drawn.
 constexpr float MotionInterval = 1.0f / 13;
 
 }  // namespace

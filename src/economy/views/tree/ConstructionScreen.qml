@@ -7,10 +7,10 @@ TreeScreen {
 
     required property ConstructionMenu view
 
-    menu: view
+    tree: view
     pulseScale: 1.05
 
-    RichLabel {
+    notes: RichLabel {
         control: screen.view.upkeep
         size: 28
         wraps: false

@@ -4,6 +4,6 @@ import Halcyon.Economy
 TreeScreen {
     required property TechMenu view
 
-    menu: view
+    tree: view
     pulseScale: 1.075
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "services/Colored.h"
 #include "economy/ITreeMenu.h"
 #include "economy/views/tree/TreeCell.h"
+#include "services/Colored.h"
 #include "state/Contexts.h"
 
 namespace halcyon {

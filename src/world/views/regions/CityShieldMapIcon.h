@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointF>
+
 #include "platform/controls/Image.h"
 #include "platform/controls/Label.h"
 #include "state/CityContext.h"

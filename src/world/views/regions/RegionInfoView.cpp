@@ -25,8 +25,8 @@ RegionInfoView::RegionInfoView(Node* parent) : Node(parent), ContextView(this) {
 
 void RegionInfoView::Initialize() {
   const RegionContext& region = *GetContext();
-  for (Node* part : std::initializer_list<Node*>{&_rewards, &_capitalBonus, &_colonyBonus, &_canColonize, &_settlements,
-                                                 &_colony}) {
+  for (Node* part :
+       std::initializer_list<Node*>{&_rewards, &_capitalBonus, &_colonyBonus, &_canColonize, &_settlements, &_colony}) {
     part->SetActive(false);
   }
   _title.SetText(Texts().GetRegionName(region.Model().Id));

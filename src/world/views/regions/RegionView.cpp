@@ -1,6 +1,7 @@
 #include "world/views/regions/RegionView.h"
 
 #include <QPolygonF>
+
 #include "platform/FrameClock.h"
 #include "platform/Tween.h"
 #include "services/LocalizationSystem.h"
