@@ -1,6 +1,7 @@
 #include "state/SmallContent.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace halcyon {
 namespace {
@@ -174,7 +175,9 @@ SmallContentTest::SmallContentTest()
           {"Records/world/regions.toml", Regions},
           {"Records/world/cities.toml", Cities},
           {"Pictures/maps/greece/scene.toml", MapScene},
-          {"Pictures/maps/world/scene.toml", std::string("Byzantium = [9, 6.5]\n") + MapScene},
+          {"Pictures/maps/world/scene.toml", (std::ostringstream() << "Byzantium = [9, 6.5]\n"
+                                                                   << MapScene)
+                                                 .str()},
           {"Pictures/map/scene.toml", Scene},
           {"Pictures/map/land.jpg", ""},
           {"Pictures/dot.png", ""},
