@@ -116,9 +116,9 @@ bool Window::event(QEvent* event) {
 void Window::TrackKey(const QKeyEvent& event) {
   if (event.isAutoRepeat()) return;
   if (event.type() == QEvent::KeyPress) {
-    Input::PressKey(ToKey(event));
-  } else {
-    Input::ReleaseKey(ToKey(event));
+    Input::PressKey(_pressedKeys[event.nativeScanCode()] = ToKey(event));
+  } else if (const auto pressed = _pressedKeys.extract(event.nativeScanCode())) {
+    Input::ReleaseKey(pressed.mapped());
   }
 }
 

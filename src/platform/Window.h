@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include "platform/Input.h"
 #include "platform/Stage.h"
 #include "platform/Viewport.h"
 #include "platform/controls/Node.h"
@@ -42,6 +43,8 @@ class Window final : public QQuickWindow, public IPresenter {
   QQuickItem _canvas;
   std::map<std::string, std::unique_ptr<QQmlComponent>> _components;
   std::map<const Node*, std::unique_ptr<QQuickItem>> _presented;
+  // By scan code, since Shift may rename a key between its press and its release.
+  std::map<quint32, Key> _pressedKeys;
   QTimer _frames;
   QElapsedTimer _sinceFrame;
 };

@@ -1,3 +1,6 @@
+#include <QGuiApplication>
+
+#include "platform/Input.h"
 #include "screens/ScreenTest.h"
 #include "shell/scenes/MenuScene.h"
 
@@ -38,6 +41,20 @@ TEST_F(ShellScreensTest, AGameIsBegunPlayedSavedAndRestoredByTouchAndKeys) {
   Tap(*menu().resume()->button());
   PassLoadingScreen();
   EXPECT_EQ(year(), "2900 BC");
+}
+
+TEST_F(ShellScreensTest, AKeyThatShiftRenamesWhileItIsDownIsStillReleased) {
+  const auto send = [this](QEvent::Type type, Qt::Key key) {
+    constexpr quint32 ScanCode = 10;
+    QKeyEvent event(type, key, Qt::NoModifier, ScanCode, 0, 0);
+    QGuiApplication::sendEvent(QGuiApplication::topLevelWindows().front(), &event);
+    Step();
+  };
+  Launch();
+  send(QEvent::KeyPress, Qt::Key_1);
+  EXPECT_TRUE(Input::IsAnythingHeld());
+  send(QEvent::KeyRelease, Qt::Key_Exclam);
+  EXPECT_FALSE(Input::IsAnythingHeld());
 }
 
 }  // namespace
