@@ -1,0 +1,64 @@
+#include "screens/ScreenTest.h"
+#include "world/WorldMap.h"
+
+namespace halcyon {
+namespace {
+
+class RegionScreensTest : public ScreenTest {
+ protected:
+  RegionInfoView& Info() const { return *View<RegionMenu>().info(); }
+  void TapRegion(std::string_view id) { TapAt(Regions().RequireRegion(id).Model().Position); }
+
+  void ExploreByDoubleTaps() {
+    Game().Scouts.SetValue(20);
+    for (size_t round = 0; round < 8 && !Regions().AllRegionsExplored(); ++round) {
+      for (const RegionContext& region : Regions().Contexts()) {
+        if (RegionSystem::GetExploringState(region) != ExploringState::Ready) continue;
+        TapRegion(region.Model().Id);
+        TapRegion(region.Model().Id);
+      }
+    }
+    EXPECT_TRUE(Regions().AllRegionsExplored());
+    Wait(1);
+  }
+};
+
+TEST_F(RegionScreensTest, AFingerExploresBothMapsAndEnlargesAColony) {
+  StartGame("corinth");
+  Game().Scouts.SetValue(1);
+  Tap(*Playing().hud()->showRegions()->button());
+  TapRegion("epirus");
+  EXPECT_EQ(Regions().SelectedRegionName(), "epirus");
+  Screenshot("greece_fogged");
+  Wait(0.5f);
+  ExploreByDoubleTaps();
+
+  for (CityContext& city : State().Cities) {
+    if (city.Unlocked.Value() || city.Model().Id == "dodona") continue;
+    Diplomacy().UnlockCity(city, CityStatus::Independent, 100);
+  }
+  Game().Settlers.SetValue(2);
+  CityContext& dodona = Diplomacy().RequireCity("dodona");
+  dodona.ColonyType = CityType::Trade;
+  Regions().CreateColony(dodona);
+  TapRegion("epirus");
+  Screenshot("greece_explored");
+  Tap(*Info().action());
+  EXPECT_EQ(dodona.ColonyLevel.Value(), 2);
+  Tap(*Info().colony()->toggleDetails());
+  Resize(1024, 768);
+  Screenshot("colony_1024");
+  Resize(1920, 1080);
+
+  UnlockWorldMap();
+  Screenshot("world_fogged");
+  ExploreByDoubleTaps();
+  Screenshot("world_explored");
+  Resize(2560, 1080);
+  Screenshot("world_2560");
+  Tap(*View<RegionMenu>().close());
+  EXPECT_FALSE(Regions().IsMenuActive());
+}
+
+}  // namespace
+}  // namespace halcyon
