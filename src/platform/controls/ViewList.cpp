@@ -15,9 +15,10 @@ Routine Bury(std::vector<std::unique_ptr<Node>> views) {
 void ViewListModel::DestroyChildren() {
   if (_views.empty()) return;
   for (const auto& view : _views) view->SetActive(false);
-  beginRemoveRows({}, 0, Count() - 1);
+  // A reset, since a hidden ListView keeps the layouts of removed rows until it is next drawn.
+  beginResetModel();
   _funerals.Start(Bury(std::exchange(_views, {})));
-  endRemoveRows();
+  endResetModel();
 }
 
 void ViewListModel::Append(std::unique_ptr<Node> view) {
