@@ -7,7 +7,11 @@ namespace {
 class RegionScreensTest : public ScreenTest {
  protected:
   RegionInfoView& Info() const { return *View<RegionMenu>().info(); }
-  void TapRegion(std::string_view id) { TapAt(Regions().RequireRegion(id).Model().Position); }
+  // On its name.
+  void TapRegion(std::string_view id) {
+    const Region& region = Regions().RequireRegion(id).Model();
+    TapAt(region.Position + region.NameOffset);
+  }
 
   void ExploreByDoubleTaps() {
     Game().Scouts.SetValue(20);

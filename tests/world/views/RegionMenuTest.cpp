@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 #include "world/WorldMap.h"
+#include "world/views/CityTexts.h"
 
 namespace halcyon {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(RegionMenuTest, AColonyIsFoundedAndEnlarged) {
   ColonyInfoView& colony = *Info().colony();
   EXPECT_EQ(colony.title()->Text(), "Thebes");
   EXPECT_EQ(colony.colonyUpgrade()->value()->Text(), "+4");
-  EXPECT_THAT(colony.capitalUpgrade()->icons()->Text(), HasSubstr("culture"));
+  EXPECT_EQ(colony.capitalUpgrade()->icons()->Text(), IconOf(StatIds::Culture));
   EXPECT_THAT(ShieldsIn("middle_greece"), UnorderedElementsAre("banners/athens", "banners/athens"));
 
   Click(*colony.toggleDetails());

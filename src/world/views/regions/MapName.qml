@@ -11,7 +11,7 @@ Item {
     property color color: Theme.ink
     property int size: 24
     property bool capitals: false
-    readonly property real halfHeight: face.height / 2
+    readonly property real halfWidth: face.width / 2
 
     Repeater {
         model: 8

@@ -41,9 +41,9 @@ Item {
              : marks.view.standing === RegionView.Unavailable ? Qt.lighter(Theme.darkStone, 1.3) : Theme.softInk
 
         Disc {
-            x: -width / 2
-            y: -name.halfHeight - height
-            width: 42
+            x: name.halfWidth + 2
+            y: -height / 2
+            width: 38
             visible: marks.view.action.visible
             color: Theme.ivory
             edgeColor: Theme.good
@@ -51,7 +51,7 @@ Item {
 
             ControlPicture {
                 anchors.fill: parent
-                anchors.margins: 7
+                anchors.margins: 6
                 control: marks.view.action
             }
         }
