@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ class Context : public std::enable_shared_from_this<Context> {
 
   std::vector<IContextView*> _subscribers;
   bool _retired = false;
+  static inline std::uint64_t _made = 0;
+  const std::uint64_t _serial = ++_made;
 };
 
 // A context bound to a definition record. One read from a save is unbound until its service restores the model.

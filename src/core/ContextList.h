@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -37,26 +38,31 @@ class ContextList {
   using Items = std::vector<std::shared_ptr<T>>;
 
  public:
-  // Walks by position, so a loop survives additions and removals made from inside it.
+  // Walks by position, so a loop survives additions and the removal of any context, even the one in hand.
   class Iterator {
    public:
     using value_type = T;
     using difference_type = std::ptrdiff_t;
 
     Iterator() = default;
-    explicit Iterator(const Items& items) : _items(&items) {}
+    explicit Iterator(const Items& items) : _items(&items), _current(items.empty() ? nullptr : items[0].get()) {}
 
-    T& operator*() const { return *(*_items)[_index]; }
+    T& operator*() const { return *_current; }
     Iterator& operator++() {
-      ++_index;
+      // Removals shift the rest forwards, so go on with the first context that was made after this one.
+      const auto serial = _current->_serial;
+      _index = std::min(_index + 1, _items->size());
+      while (_index > 0 && (*_items)[_index - 1]->_serial > serial) --_index;
+      _current = _index < _items->size() ? (*_items)[_index].get() : nullptr;
       return *this;
     }
     Iterator operator++(int) { return std::exchange(*this, ++Iterator(*this)); }
     bool operator==(const Iterator&) const = default;
-    bool operator==(std::default_sentinel_t) const { return _index >= _items->size(); }
+    bool operator==(std::default_sentinel_t) const { return _current == nullptr; }
 
    private:
     const Items* _items = nullptr;
+    T* _current = nullptr;
     std::size_t _index = 0;
   };
 

@@ -49,8 +49,7 @@ void IContextView::RedrawDirtyViews() {
     IContextView* view = dirtyViews[i];
     if (!view || !view->_node.IsVisible()) continue;
     view->SafeCallUpdateState();
-    view->_isDirty = false;
-    dirtyViews[i] = nullptr;
+    if (IContextView* survivor = std::exchange(dirtyViews[i], nullptr)) survivor->_isDirty = false;
   }
   std::erase(dirtyViews, nullptr);
 }

@@ -14,6 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t ReadWriteForAll = 0666;
+// Far beyond anything of the game's that is read whole; a stray file must not exhaust the memory.
+constexpr std::uintmax_t LargestFile = 64 << 20;
 
 fs::path UserFolder(const char* variable, const char* fallbackInHome) {
   const char* chosen = std::getenv(variable);
@@ -78,7 +80,7 @@ fs::file_time_type LastWritten(const fs::path& file) {
 std::optional<std::string> Read(const fs::path& file) {
   std::error_code error;
   const auto size = fs::file_size(file, error);
-  if (error) return std::nullopt;
+  if (error || size > LargestFile) return std::nullopt;
   std::string bytes(size, '\0');
   std::ifstream stream(file, std::ios::binary);
   if (!stream.read(bytes.data(), std::ssize(bytes))) return std::nullopt;

@@ -127,6 +127,7 @@ void Window::TrackPointer(const QPointerEvent& event) {
   if (event.points().isEmpty()) return;
   const QPointF position = _canvas.mapFromScene(event.points().first().position());
   Input::MovePointer({static_cast<float>(position.x()), static_cast<float>(position.y())});
+  if (event.isSinglePointEvent() && static_cast<const QSinglePointEvent&>(event).button() != Qt::LeftButton) return;
   switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin: return Input::PressPointer();

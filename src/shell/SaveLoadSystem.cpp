@@ -80,10 +80,9 @@ bool SaveLoadSystem::SaveEntry(const std::string& fileName, const std::string& s
 }
 
 std::optional<SaveLoadEntry> SaveLoadSystem::FindEntryToReuse(const std::string& fileName, SaveType type) const {
-  // A file that was renamed by hand describes some other file, which it gives no right to replace.
-  const auto entryOf = [this](const std::string& name) -> std::optional<SaveLoadEntry> {
-    const auto save = Files::Exists(PathOf(name)) ? DeserializeSaveFile(name) : std::nullopt;
-    return save && save->Entry.FileName() == name ? std::optional(save->Entry) : std::nullopt;
+  const auto entryOf = [this](const std::string& name) {
+    const auto save = ReadOwnSave(name);
+    return save ? std::optional(save->Entry) : std::nullopt;
   };
   if (type != SaveType::Quick) return entryOf(fileName);
   for (const auto& file : Files::List(_saveFolder, SaveFileExt)) {
@@ -144,7 +143,7 @@ void SaveLoadSystem::DeleteSave(const SaveLoadEntry& entry) {
 std::vector<SaveData> SaveLoadSystem::GetSaveLoadEntries() const {
   std::vector<SaveData> saves;
   for (const auto& file : Files::List(_saveFolder, SaveFileExt)) {
-    if (auto save = DeserializeSaveFile(file.stem())) saves.push_back(std::move(*save));
+    if (auto save = ReadOwnSave(file.stem())) saves.push_back(std::move(*save));
   }
   return saves;
 }
@@ -153,11 +152,16 @@ std::optional<SaveLoadEntry> SaveLoadSystem::FindLatestEntry() const {
   auto files = Files::List(_saveFolder, SaveFileExt);
   std::ranges::stable_sort(files, std::greater(), Files::LastWritten);
   for (const auto& file : files) {
-    const auto save = DeserializeSaveFile(file.stem());
-    // An entry is loaded by the name that it gives itself, which a file renamed by hand no longer has.
-    if (save && save->Entry.FileName() == file.stem()) return save->Entry;
+    if (const auto save = ReadOwnSave(file.stem())) return save->Entry;
   }
   return std::nullopt;
+}
+
+// Loading, replacing and deleting go by the name that an entry gives itself. A file that was copied or renamed by
+// hand would have them strike some other file.
+std::optional<SaveData> SaveLoadSystem::ReadOwnSave(const std::string& fileName) const {
+  auto save = Files::Exists(PathOf(fileName)) ? DeserializeSaveFile(fileName) : std::nullopt;
+  return save && save->Entry.FileName() == fileName ? save : std::nullopt;
 }
 
 std::optional<SaveData> SaveLoadSystem::DeserializeSaveFile(const std::string& fileName) const {

@@ -36,6 +36,7 @@ class SaveLoadSystem final : public GameSystem {
 
  private:
   bool SaveEntry(const std::string& fileName, const std::string& saveName, SaveType type);
+  std::optional<SaveData> ReadOwnSave(const std::string& fileName) const;
   std::optional<SaveLoadEntry> FindEntryToReuse(const std::string& fileName, SaveType type) const;
   SaveLoadEntry NewEntry(const std::string& saveName, SaveType type) const;
   std::error_code SetAside(const std::filesystem::path& file) const;

@@ -192,7 +192,9 @@ void CheckIndices(const GameState& state, const Content& content) {
     const bool isOfThisMap = FindByName(map.Regions, region.ModelId);
     if (isOfThisMap && region.CanColonize()) Require(FindById(map.Cities, region.ColonyId));
   }
-  for (const CityContext& city : state.Cities) Require(FindById(content.Stats, city.TradeStatId));
+  for (const CityContext& city : state.Cities) {
+    if (FindByName(map.Cities, city.ModelId)) Require(FindById(content.Stats, city.TradeStatId));
+  }
 }
 
 }  // namespace

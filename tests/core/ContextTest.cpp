@@ -87,6 +87,17 @@ TEST_F(ContextTest, ARemovedContextLastsTheFrameButNoOneFindsIt) {
   EXPECT_TRUE(memory.expired());
 }
 
+TEST_F(ContextTest, ALoopMissesNoContextWhenItRemovesOthersOrItsOwn) {
+  for (const float grain : {1.0f, 2.0f, 3.0f, 4.0f}) _granaries.Add().Grain.SetValue(grain);
+  std::vector<float> visited;
+  for (const Granary& granary : _granaries) {
+    const float grain = visited.emplace_back(granary.Grain.Value());
+    if (grain == 1) _granaries.RemoveIf([](const Granary& other) { return other.Grain.Value() <= 1; });
+    if (grain == 2) _granaries.Remove(_granaries[1]);
+  }
+  EXPECT_THAT(visited, testing::ElementsAre(0, 1, 2, 4));
+}
+
 TEST(ContextIdTest, TextFormTurnsTheFirstThreeGroupsRound) {
   const ContextId id({3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15});
   EXPECT_EQ(id.ToString(), "00010203-0405-0607-0809-0a0b0c0d0e0f");

@@ -64,11 +64,12 @@ class GameScene : public Scene, public IHud {
   // GameSceneMenus.cpp
   void WireMenus();
   void ReadMenuKeys();
-  void OpenMenu(IMenuSystem& menu, MenuButtonView& button);
+  void RecordOpenMenu(IMenuSystem& menu, MenuButtonView& button);
   void HideOpenMenu();
   void CloseMenu();
   void ShowTechs();
   void ShowConstructions();
+  void ShowDiplomacy();
   void CloseTechs();
   void CloseConstructions();
 

@@ -15,7 +15,7 @@ void GameScene::WireMenus() {
   _hud.showTechs()->button()->OnClick = [this] { ShowTechs(); };
   _hud.showConstructions()->button()->OnClick = [this] { ShowConstructions(); };
   _hud.showRegions()->button()->OnClick = [this] { ShowRegions(); };
-  _hud.showDiplomacy()->button()->OnClick = [this] { OpenMenu(_diplomacy, *_hud.showDiplomacy()); };
+  _hud.showDiplomacy()->button()->OnClick = [this] { ShowDiplomacy(); };
 
   _techMenu.close()->OnClick = [this] { CloseTechs(); };
   _constructionMenu.close()->OnClick = [this] { CloseConstructions(); };
@@ -38,10 +38,7 @@ void GameScene::ReadMenuKeys() {
   }
 }
 
-void GameScene::OpenMenu(IMenuSystem& menu, MenuButtonView& button) {
-  HideOpenMenu();
-  Tutorial().HideAllHints();
-  menu.ShowMenu();
+void GameScene::RecordOpenMenu(IMenuSystem& menu, MenuButtonView& button) {
   _activeMenuSystem = &menu;
   _hud.MarkOpened(&button);
 }
@@ -51,36 +48,55 @@ void GameScene::HideOpenMenu() {
   _hud.MarkOpened(nullptr);
 }
 
+void GameScene::ShowTechs() {
+  HideOpenMenu();
+  _techs.ShowMenu();
+  Tutorial().HideAllHints();
+  Tutorial().EnableTechMenuHints();
+  if (AreDoriansComing() && Game().TutorialEnabled) {
+    if (!_techs.IsResearched("training_1")) {
+      Tutorial().ShowReminder(TrainingReminder);
+      Tutorial().ShowEventHints();
+    }
+    Tutorial().Achive(TrainingReminder);
+  }
+  RecordOpenMenu(_techs, *_hud.showTechs());
+}
+
+void GameScene::ShowConstructions() {
+  HideOpenMenu();
+  _constructions.ShowMenu();
+  Tutorial().HideAllHints();
+  Tutorial().UpdateConstructionsMenuHints();
+  RecordOpenMenu(_constructions, *_hud.showConstructions());
+}
+
+void GameScene::ShowRegions() {
+  HideOpenMenu();
+  Tutorial().HideAllHints();
+  _regionSystem.ShowMenu();
+  Tutorial().EnableRegionsMenuHints();
+  RecordOpenMenu(_regionSystem, *_hud.showRegions());
+}
+
+void GameScene::ShowDiplomacy() {
+  HideOpenMenu();
+  Tutorial().HideAllHints();
+  _diplomacy.ShowMenu();
+  RecordOpenMenu(_diplomacy, *_hud.showDiplomacy());
+}
+
 void GameScene::CloseMenu() {
   HideOpenMenu();
   Tutorial().HideAllHints();
   UpdateMenuButtonText();
 }
 
-void GameScene::ShowTechs() {
-  OpenMenu(_techs, *_hud.showTechs());
-  Tutorial().EnableTechMenuHints();
-  if (!AreDoriansComing() || !Game().TutorialEnabled) return;
-  if (!_techs.IsResearched("training_1")) {
-    Tutorial().ShowReminder(TrainingReminder);
-    Tutorial().ShowEventHints();
-  }
-  Tutorial().Achive(TrainingReminder);
-}
-
-void GameScene::ShowConstructions() {
-  OpenMenu(_constructions, *_hud.showConstructions());
-  Tutorial().UpdateConstructionsMenuHints();
-}
-
-void GameScene::ShowRegions() {
-  OpenMenu(_regionSystem, *_hud.showRegions());
-  Tutorial().EnableRegionsMenuHints();
-}
-
 void GameScene::CloseTechs() {
+  HideOpenMenu();
+  Tutorial().HideAllHints();
   if (AreDoriansComing()) Tutorial().Achive(TrainingReminder);
-  CloseMenu();
+  UpdateMenuButtonText();
 }
 
 void GameScene::CloseConstructions() {
