@@ -29,7 +29,7 @@ class SaveDataTest : public SmallContentTest {
     _state.Locations.Add(*home.Locations[0]);
     _state.Constructions.Add(*home.Constructions[0]);
     _state.Techs.Add(*home.Techs[0]);
-    _state.Cities.Add().ModelId = "troy";
+    _state.Cities.Add().ModelId = "greece.sparta";
     _state.Regions.Add().ModelId = "crete";
     _state.Events.Add().ModelId = "Plague";
     _state.EventBattles.Add().Attacker = {"huns", {"shields/huns"}, 22e6f, 3, 1.1f, false};

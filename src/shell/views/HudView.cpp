@@ -31,9 +31,19 @@ void HudView::UpdateEndTurnText() {
 }
 
 void HudView::UpdateCounters() {
-  const GameContext& game = Game();
   _showTechs.SetCounter(Techs().CanResearchCount());
   _showConstructions.SetCounter(Constructions().CanBuildConstructions());
+  UpdateSpecialistCounters();
+}
+
+void HudView::UpdateState() {
+  _banner.SetSprite(Game().CityBanner());
+  // These buttons stay in sight over the menus in which the specialists are spent.
+  UpdateSpecialistCounters();
+}
+
+void HudView::UpdateSpecialistCounters() {
+  const GameContext& game = Game();
   _showRegions.SetCounter(SafeAdd(Regions().AllRegionsExplored() ? 0 : game.Scouts.Value(), game.Settlers.Value()));
   _showDiplomacy.SetCounter(SafeAdd(SafeAdd(game.Generals.Value(), game.Traders.Value()), game.Envoys.Value()));
 }

@@ -35,7 +35,8 @@ class HudView : public Node, public ContextView<GameContext> {
 
  private:
   void Initialize() override { _stats.Initialize(); }
-  void UpdateState() override { _banner.SetSprite(GetContext()->CityBanner()); }
+  void UpdateState() override;
+  void UpdateSpecialistCounters();
 
   MenuButtonView* _opened = nullptr;
 };

@@ -12,5 +12,5 @@ TabPage {
     TabCard { page: chat; place: 0; view: chat.view.gifts; icon: "icons/swap-bag" }
     TabCard { page: chat; place: 1; view: chat.view.changeCulture; icon: "icons/drama-masks" }
     TabCard { page: chat; place: 2; view: chat.view.alliance; icon: "icons/shaking-hands" }
-    TabCard { page: chat; place: 3; view: chat.view.askForHelp; icon: "icons/scroll-quill" }
+    TabCard { page: chat; place: 3; view: chat.view.askForHelp; icon: "icons/cornucopia" }
 }

@@ -11,7 +11,7 @@ namespace {
 const Sprite CityLocked{"icons/padlock"};
 const Sprite CityCanTrade{"icons/olive"};
 const Sprite CityAtWar{"icons/crossed-swords"};
-const Sprite CityTrading{"icons/trade"};
+const Sprite CityTrading{"icons/amphora"};
 
 }  // namespace
 

@@ -33,14 +33,15 @@ void CityChatsOption::UpdateState() {
   const EnvoyOrders orders(City());
   if (ShowNotice(NoticeKey(orders.Refusal()))) return;
 
-  Offer(_gifts, orders.CanSendGift(), "[stat_relation] +" + Number(orders.GiftRelation()),
+  Offer(_gifts, orders.CanSendGift(), Text("diplomacy_gifts_reward", Number(orders.GiftRelation())),
         Condition(0, orders.GiftCost()), "diplomacy_gifts_action");
   Offer(_changeCulture, orders.CanChangeCulture(),
-        "[stat_relation] +" + Number(orders.CultureRelation()) + ", [stat_cult] +" + Number(orders.CultureReward()),
+        Text("diplomacy_change_culture_reward", Number(orders.CultureRelation()), Number(orders.CultureReward())),
         Condition(EnvoyOrders::RelationForCulture, orders.CultureCost()), "diplomacy_change_culture_action");
-  Offer(_alliance, orders.CanAlly(), "[stat_power] +" + Number(Game().AllianceHelpArmyMod * 100) + "%",
+  Offer(_alliance, orders.CanAlly(), Text("diplomacy_alliance_reward", Number(Game().AllianceHelpArmyMod * 100)),
         Condition(EnvoyOrders::RelationForAlliance, orders.AllianceCost()), "diplomacy_alliance_action");
-  Offer(_askForHelp, orders.CanAskForHelp(), ToIconTag(City().Model().ToSell->Id) + " +" + Number(orders.HelpBonus()),
+  Offer(_askForHelp, orders.CanAskForHelp(),
+        Text("diplomacy_ask_for_help_reward", ToIconTag(City().Model().ToSell->Id), Number(orders.HelpBonus())),
         Condition(EnvoyOrders::RelationForHelp) + (orders.HelpExceedsLimit() ? ", " + Text("stat_limit") : ""),
         "diplomacy_ask_for_help_action");
 }

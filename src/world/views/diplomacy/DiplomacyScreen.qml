@@ -64,8 +64,8 @@ MenuSheet {
             y: 14
             spacing: 14
 
-            TabButton { width: 136; view: screen.view.chatButton; icon: "icons/conversation" }
-            TabButton { width: 136; view: screen.view.tradeButton; icon: "icons/trade" }
+            TabButton { width: 136; view: screen.view.chatButton; icon: "icons/scroll-quill" }
+            TabButton { width: 136; view: screen.view.tradeButton; icon: "icons/amphora" }
             TabButton { width: 136; view: screen.view.warButton; icon: "icons/crossed-swords" }
             TabButton { width: 136; view: screen.view.statsButton; icon: "icons/abacus" }
         }

@@ -57,7 +57,7 @@ TabPage {
         }
     }
 
-    TabCard { page: trade; place: 0; view: trade.view.trade; icon: "icons/trade"; note: trade.view.tradeTitle }
+    TabCard { page: trade; place: 0; view: trade.view.trade; icon: "icons/amphora"; note: trade.view.tradeTitle }
     TabCard { page: trade; place: 1; view: trade.view.improve; icon: "icons/abacus" }
     TabCard { page: trade; place: 2; view: trade.view.buyCity; icon: "icons/greek-temple"; note: trade.view.buyTitle }
 }
