@@ -70,6 +70,7 @@ TEST_F(DiplomacyMenuTest, GiftsWinACityOverToAnAlliance) {
   EXPECT_FALSE(Click(chat.alliance())) << "7.99 is not yet 8";
   EXPECT_EQ(feeOf(chat.changeCulture()), 2);
   EXPECT_EQ(Menu().chatButton()->counter()->Text(), "1");
+  EXPECT_EQ(Playing().hud()->showDiplomacy()->counter()->Text(), "7") << "the HUD follows while the menu is open";
 
   const std::string powerAlone = Menu().alliance()->Text();
   EXPECT_EQ(feeOf(chat.alliance()), 5);
@@ -209,6 +210,24 @@ TEST_F(DiplomacyMenuTest, TheSwitchOfMapsLeavesNothingOfGreece) {
     ASSERT_TRUE(Click(Menu().warButton()));
     EXPECT_EQ(Menu().war()->raid()->IsVisible(), turn == 195);
   }
+}
+
+TEST_F(DiplomacyMenuTest, EveryCityOfBothMapsHasTheTextsOfEveryTab) {
+  const auto visitAll = [this] {
+    for (CityContext& city : State().Cities) {
+      if (city.Model().Id == Home().Id) continue;
+      if (!city.Unlocked.Value()) Diplomacy().UnlockCity(city, CityStatus::Independent, 1000);
+      city.Explored.SetValue(true);
+      Open();
+      Select(city.Model().Id);
+      for (auto* tab : {Menu().chatButton(), Menu().tradeButton(), Menu().warButton(), Menu().statsButton()}) {
+        EXPECT_TRUE(Click(tab)) << city.ModelId;
+      }
+    }
+  };
+  visitAll();
+  UnlockWorldMap();
+  visitAll();
 }
 
 }  // namespace
