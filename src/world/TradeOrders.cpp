@@ -58,6 +58,7 @@ int TradeOrders::GetTradeCancelCost() {
 
 void TradeOrders::CancelTrade() {
   if (!HasRoute() || !CanTrade()) return;
+  AssignFleet(0);
   Game().Traders.Add(1);
   Diplomacy().StopCityTrade(_city, false);
   Stats().AddFleet(-static_cast<float>(GetTradeCancelCost()));

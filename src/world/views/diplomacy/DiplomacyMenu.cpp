@@ -9,6 +9,15 @@
 #include "world/views/diplomacy/RelationTexts.h"
 
 namespace halcyon {
+namespace {
+
+// Some cities give an effect once and for good, and no order of the player's adds to it.
+bool IsInForce(const CityContext& city, Effect City::*bonus) {
+  if (bonus == &City::UnionEffect) return city.UnionBonusLocked;
+  return bonus == &City::TradeEffect ? city.TradeBonusLocked : city.AtWarBonusLocked;
+}
+
+}  // namespace
 
 DiplomacyMenu::DiplomacyMenu(Node* parent) : Node(parent) {
   MakeModal(Layer::Menu);
@@ -103,7 +112,8 @@ void DiplomacyMenu::ShowTab(CityTab& page) {
 std::string DiplomacyMenu::BonusText(const Tab& tab, const CityContext& city) {
   const City& record = city.Model();
   if (!tab.Bonus) return LocalizationSystem::ReplaceTags(Colored(ColorWord(true), Text(record.DescriptionId)));
-  return Text(tab.BonusKey, Texts().ConvertEffects({&(record.*tab.Bonus), 1}));
+  const std::string text = Text(tab.BonusKey, Texts().ConvertEffects({&(record.*tab.Bonus), 1}));
+  return IsInForce(city, tab.Bonus) ? text + " " + Text("city_bonus_in_force") : text;
 }
 
 void DiplomacyMenu::UpdateFreeFleetView() {
