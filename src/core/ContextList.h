@@ -99,6 +99,16 @@ class ContextList {
     RemoveIf([&](const T& item) { return &item == &context; });
   }
 
+  // Takes a context out without retiring it, for another list to adopt.
+  std::shared_ptr<T> Take(const T& context) {
+    const auto found = std::ranges::find(_items, &context, &std::shared_ptr<T>::get);
+    if (found == _items.end()) return nullptr;
+    std::shared_ptr<T> taken = *found;
+    _items.erase(found);
+    return taken;
+  }
+  T& Adopt(std::shared_ptr<T> context) { return *_items.emplace_back(std::move(context)); }
+
   void Clear() {
     RemoveIf([](const T&) { return true; });
   }

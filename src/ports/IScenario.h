@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/GameSystem.h"
-#include "state/Enums.h"
+#include "state/Contexts.h"
 
 namespace halcyon {
 
@@ -12,7 +12,8 @@ class IScenario {
  public:
   virtual ~IScenario() = default;
 
-  virtual void RunEventInQueue(std::string_view eventId) = 0;
+  // Its context, or nothing when no event has that name.
+  virtual GameEventContext* RunEventInQueue(std::string_view eventId) = 0;
   virtual void ShowEventInQueue(std::string_view eventId) = 0;
   virtual void TryCompleteEvent(std::string_view eventId, bool forced) = 0;
   virtual bool IsEventStarted(std::string_view eventId) const = 0;

@@ -11,7 +11,7 @@ class QuietScenario : public GameSystem, public IScenario {
  public:
   void Initialize() override { Add<IScenario>(*this); }
 
-  void RunEventInQueue(std::string_view) override {}
+  GameEventContext* RunEventInQueue(std::string_view) override { return nullptr; }
   void ShowEventInQueue(std::string_view) override {}
   void TryCompleteEvent(std::string_view, bool) override {}
   bool IsEventStarted(std::string_view) const override { return false; }

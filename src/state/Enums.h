@@ -68,6 +68,7 @@ template <> inline constexpr auto LastOf<TradeType> = TradeType::Sell;
 template <> inline constexpr auto LastOf<TradeSide> = TradeSide::Sell;
 template <> inline constexpr auto LastOf<ArmyType> = ArmyType::Pro;
 template <> inline constexpr auto LastOf<AttackType> = AttackType::Ambush;
+template <> inline constexpr auto LastOf<EventType> = EventType::None;
 template <> inline constexpr auto LastOf<EventQueueMode> = EventQueueMode::ShowResult;
 template <> inline constexpr auto LastOf<Trial> = Trial::Arabs;
 template <> inline constexpr auto LastOf<TrialOutcome> = TrialOutcome::Won;

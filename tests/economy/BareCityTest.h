@@ -36,7 +36,10 @@ class Surroundings final : public QuietScenario, public IHud, public ITutorial, 
   void ShakeGroundEffect() override {}
   bool AnyDialogOpened() const override { return false; }
 
-  void RunEventInQueue(std::string_view eventId) override { Events.emplace_back(eventId); }
+  GameEventContext* RunEventInQueue(std::string_view eventId) override {
+    Events.emplace_back(eventId);
+    return nullptr;
+  }
   void ShowEventInQueue(std::string_view eventId) override { Events.emplace_back(eventId); }
   void ShowFinalScreen(FinalResult result) override { Defeats += result == FinalResult::Defeat; }
 

@@ -20,7 +20,10 @@ class ScriptedScenario final : public GameSystem, public IScenario {
   // Such as "show RandomRaid", since the last time.
   std::vector<std::string> TakeCalls() { return std::exchange(_calls, {}); }
 
-  void RunEventInQueue(std::string_view eventId) override { Start(eventId); }
+  GameEventContext* RunEventInQueue(std::string_view eventId) override {
+    Start(eventId);
+    return nullptr;
+  }
   void ShowEventInQueue(std::string_view eventId) override { Note("show ", eventId); }
   void TryCompleteEvent(std::string_view eventId, bool) override { Note("test ", eventId); }
   bool IsEventStarted(std::string_view eventId) const override { return _started.contains(eventId); }

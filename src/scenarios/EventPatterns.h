@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "economy/StatSystem.h"
+#include "events/GameEventSystem.h"
+#include "services/Colored.h"
+#include "services/LocalizationSystem.h"
+
+// What most events are made of. An event says only what is its own.
+namespace halcyon {
+
+// A title in the colour of its news.
+inline std::string GoodNews(std::string_view key) {
+  return LocalizationSystem::ReplaceTags(Colored("green", Text(key)));
+}
+inline std::string BadNews(std::string_view key) { return LocalizationSystem::ReplaceTags(Colored("red", Text(key))); }
+inline std::string News(bool good, std::string_view key) { return good ? GoodNews(key) : BadNews(key); }
+
+// Shares are fractions of 1, and read as percent.
+inline std::string Percent(float share) { return Texts().ReplaceNumber(share * 100); }
+
+// A plain window that opens when the event starts, and again from its icon.
+class Notice : public GameEvent {
+ public:
+  std::optional<EventText> ShowDialog() const override {
+    const EventWindow window = ShowEffect();
+    return EventText{window.Title, window.Text};
+  }
+  EventWindow ShowEffect() const override {
+    const EventText text = Describe();
+    return {text.Title, text.Text};
+  }
+
+ protected:
+  virtual EventText Describe() const = 0;
+
+  // The turns that the running event has left; the record's whole Duration while it starts.
+  int TurnsLeft() const {
+    const GameEventContext* ctx = EventSystem().FindContext(*this);
+    return ctx ? ctx->Duration.Value() : Duration;
+  }
+};
+
+// A notice that adds to one stat's FromEvents modifier while it runs, and takes the same amount back when it ends.
+// An abort takes nothing back.
+class TimedBonus : public Notice {
+ public:
+  void RunEffect() const override { AddToStat(Amount()); }
+  void EndEffect() const override { AddToStat(-Amount()); }
+
+ protected:
+  virtual StatContext& Target() const = 0;
+  // What it adds: negative for a malus.
+  virtual float Amount() const = 0;
+
+ private:
+  void AddToStat(float amount) const {
+    StatContext& stat = Target();
+    Stats().SetStatModifier(stat.Model(), StatModifierType::FromEvents, stat[StatModifierType::FromEvents] + amount);
+  }
+};
+
+}  // namespace halcyon
