@@ -58,8 +58,8 @@ def woman(pose='standing', gown=WINE, near=None, far=None, **changes):
 
 
 def mourner(gown=INK, lean=-4):
-    """Both hands torn through her hair."""
-    posed = POSES['standing'].but(near_arm=158, near_fore=262, far_arm=150, far_fore=250, lean=lean, nod=14)
+    """One hand raised in the lament, the other tearing her hair."""
+    posed = POSES['standing'].but(near_arm=150, near_fore=166, far_arm=156, far_fore=246, lean=lean, nod=14)
     return figure(posed, 'woman', 'robe', gown, skin=IVORY)
 
 
@@ -71,7 +71,8 @@ def farmer():
 
 def worker(load='sack', lean=16):
     """Stooped under a sack or a block of stone, steadied with the near hand on his shoulder."""
-    burden = {'sack': [oval(0, 0, 34, 18, IVORY, stroke=INK, stroke_width=2), stroke('M-20-4q20 10 40 0', INK, 1.2)],
+    burden = {'sack': [shape('M-32 4C-34-14-8-20 18-16L30-24L34-10Q38 10 20 16Q-20 22-32 4Z', IVORY, stroke=INK,
+                             stroke_width=2), stroke('M18-16q4 8 0 14M-20 0q16 8 36 0', INK, 1.2)],
               'stone': [shape('M-28-17H28V17H-28Z', IVORY, stroke=INK, stroke_width=2), stroke('M-28 0H28M0-17V0', INK, 1.2)],
               'amphora': place(0, 0, amphora_small(), 1.3, turn=-75)}[load]
     posed = POSES['striding'].but(lean=lean, near_arm=150, near_fore=230, far_arm=40, far_fore=20, nod=12)

@@ -20,16 +20,19 @@ def dorians():
                  (330, 'fighting', 'bull', INK, 'raised'), (455, 'striding', 'boar', WINE, 'upright')]
     army = [place(x, 0, cast.hoplite(pose, device, field, hold, far_thigh=-20 - i * 5))
             for i, (x, pose, device, field, hold) in enumerate(advancing[::-1])]
-    defenders = [facing_left(x, cast.hoplite('standing', 'owl', WINE, 'lowered'), -170, .62) for x in (740, 860, 1000)]
-    archer = facing_left(930, cast.archer('standing'), -170, .62)
-    return [props.olive_tree(220) if False else '', place(640, 0, props.city_wall(560, 170)), defenders, archer, army]
+    defenders = [facing_left(x, cast.hoplite('standing', emblem, WINE, 'lowered'), -150, .66)
+                 for x, emblem in ((790, 'owl'), (1000, 'owl'), (1110, 'owl'))]
+    archer = facing_left(900, cast.archer('standing'), -150, .66)
+    return [place(700, 0, props.city_wall(500, 150)), defenders, archer, army]
 
 
 def victory():
     """The crowned victor over his beaten foe, beside the trophy of his arms."""
-    return [place(170, 0, props.trophy()), place(300, 0, props.olive_tree(230)),
-            place(560, 0, cast.victor()), facing_left(760, cast.fallen()),
-            place(1000, 0, props.tripod(150)), place(1090, 0, props.amphora(80))]
+    bringer = facing_left(880, cast.woman('striding', WINE, near=carrying(props.wreath(20, GOLD), dx=16, dy=-4),
+                                          near_arm=96, near_fore=120))
+    return [place(130, 0, props.trophy()), place(290, 0, props.olive_tree(230)),
+            place(500, 0, cast.victor()), facing_left(690, cast.fallen()), bringer,
+            place(1040, 0, props.tripod(150)), place(1140, 0, props.amphora(80))]
 
 
 def defeat():
@@ -63,7 +66,7 @@ def slaves():
 
 def glory():
     """The general rides home in his chariot, a herald sounding before him."""
-    team = horses.chariot(cast.victor() if False else horses.charioteer('victor', WINE))
+    team = horses.chariot(horses.charioteer('victor', WINE))
     return [place(560, 0, team), place(820, 0, cast.trumpeter()), place(980, 0, props.banner(icon('laurels', 0, 0, 50, IVORY), 260)),
             facing_left(1100, cast.citizen('standing', 'bearded', INK)), place(140, 0, cast.hoplite('striding', 'eagle-emblem', INK, 'upright'))]
 
@@ -94,25 +97,25 @@ def welcome():
 
 def union():
     """Hoplites of every city under one standard, the fleet behind them."""
-    fleet = [place(x, -40, props.ship(300), .8) for x in (220, 960)]
+    fleet = [place(150, 0, props.ship(280)), facing_left(1050, props.ship(280))]
     ranks = [place(x, 0, cast.hoplite('standing' if i % 2 else 'striding', emblem, field, 'upright',
                                       far_thigh=-4 - i % 3 * 4))
-             for i, (x, emblem, field) in enumerate(((120, 'owl', WINE), (230, 'pegasus', INK), (340, 'lion', WINE),
-                                                     (450, 'boar', INK)))]
-    others = [facing_left(x, cast.hoplite('standing', emblem, field, 'upright')) for x, emblem, field in
-              ((760, 'bull', WINE), (870, 'dolphin', INK), (980, 'snake', WINE), (1090, 'horse-head', INK))]
+             for i, (x, emblem, field) in enumerate(((290, 'owl', WINE), (380, 'pegasus', INK), (470, 'lion', WINE)))]
+    others = [facing_left(x, cast.hoplite('standing', emblem, field, 'upright', far_thigh=-2 - i * 4))
+              for i, (x, emblem, field) in enumerate(((730, 'bull', WINE), (820, 'dolphin', INK), (910, 'snake', WINE)))]
     return [fleet, ranks, others, place(605, 0, props.banner(icon('greek-temple', 0, 0, 56, IVORY), 300))]
 
 
 def final():
     """The feast at the end of an age: a procession with wine jars and the victor's laurel."""
-    bearers = [place(x, 0, figure(POSES['striding'].but(near_arm=150, near_fore=200, nod=6), head, 'robe', robe,
-                                  skin=skin, near=carrying(props.amphora(64), dx=-6, dy=4)))
+    jar = carrying(props.amphora(60), dx=-4, dy=30, turn=-24)
+    bearers = [place(x, 0, figure(POSES['striding'].but(near_arm=140, near_fore=205, nod=6), head, 'robe', robe,
+                                  skin=skin, near=jar))
                for x, head, robe, skin in ((120, 'youth', INK, INK), (270, 'woman', WINE, IVORY), (420, 'bearded', INK, INK))]
     crowned = place(600, 0, figure(POSES['striding'].but(near_arm=110, near_fore=150), 'victor', 'robe', WINE,
                                    near=carrying(props.wreath(20, GOLD), dx=14, dy=-6)))
-    music = place(760, 0, figure(POSES['striding'].but(near_arm=70, near_fore=120), 'youth', 'tunic', INK,
-                                 near=carrying(stroke('M0 0L40-18M4 4L42-6', INK, 2.4))))
+    music = place(770, 0, figure(POSES['striding'].but(near_arm=40, near_fore=110), 'youth', 'tunic', INK,
+                                 near=carrying(props.lyre(), dx=10, dy=-10, turn=14)))
     return [place(960, 0, props.altar()), place(1100, 0, props.olive_tree(230)), bearers, crowned, music,
             place(860, 0, props.amphora(90, WINE, INK))]
 

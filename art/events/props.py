@@ -128,3 +128,9 @@ def ship(length=420):
 
 def stones(count=3):
     return [rect(-30 + 22 * i, -26 * (1 + i % 2), 50, 26, IVORY, stroke=INK, stroke_width=2) for i in range(count)]
+
+
+def lyre():
+    """A tortoise-shell lyre held by its arm, strings towards the viewer."""
+    return [stroke('M-14 0C-30-20-20-44-12-56M14 0C30-20 20-44 12-56M-16-50H16', INK, 3.4),
+            oval(0, 4, 18, 11, INK, **EDGE), stroke('M-6 0V-50M0 2V-50M6 0V-50', IVORY, 1)]
