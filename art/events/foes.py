@@ -5,7 +5,7 @@ from functools import partial
 from icons import icon
 from interface import banners
 from interface.motifs import around, leaf, raised, ring, star, wreath
-from palette import GOLD, INK, IVORY, SEA
+from palette import GOLD, IVORY
 from svg import disc, mix, place, shape, stroke
 
 SIZE = 192

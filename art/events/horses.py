@@ -1,7 +1,7 @@
 """Horses, the horseman and the four-horse chariot, facing +x with hooves on y = 0."""
 
 from palette import INK, IVORY, WINE
-from svg import disc, group, place, polygon, shape, smooth, stroke
+from svg import disc, place, polygon, shape, smooth, stroke
 
 from .body import GROUND, POSES, incise, limb, pose_joints, toward
 from .figures import figure, staff
@@ -64,13 +64,13 @@ def horseman(gait='walking', head='bearded', cloak=WINE, held=None):
 
 
 def chariot(driver, horses=4, gait='walking'):
-    """A team abreast, seen side on, each horse a little ahead of and above the one beyond it; the driver stands in
-    the car behind them, its rail hiding his legs."""
-    team = [place(16 * i, -7 * (horses - 1 - i), horse(gait, WINE if i % 2 else INK)) for i in range(horses)]
+    """A team abreast, seen side on, each horse a little ahead of the one beyond it; the driver stands in the car behind
+    them, its rail hiding his legs."""
+    team = [place(18 * i, 0, horse(gait, WINE if i % 2 else INK)) for i in range(horses)]
     wheel = [disc(0, 0, 44, 'none', stroke=INK, stroke_width=7), disc(0, 0, 7, INK),
              stroke('M-44 0H44M0-44V44', INK, 4)]
-    car = [shape('M-150-52Q-154-104-132-106L-86-102Q-92-76-94-52Z', INK, stroke=GROUND, stroke_width=1.6),
-           incise('M-144-66h48M-140-94l42 4'), place(-122, -44, wheel), stroke('M-94-70L10-100', INK, 4)]
+    car = [shape('M-150-52Q-156-116-132-120L-86-114Q-92-80-94-52Z', INK, stroke=GROUND, stroke_width=1.6),
+           incise('M-144-66h48M-142-104l46 4'), place(-122, -44, wheel), stroke('M-94-70L10-100', INK, 4)]
     return [team[:-1], place(-118, -50, driver), car, team[-1]]
 
 

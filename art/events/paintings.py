@@ -2,11 +2,11 @@
 
 from icons import icon
 from palette import GOLD, INK, IVORY, WINE
-from svg import disc, place, rect, stroke, tag
+from svg import place, rect, tag
 
 from . import cast, horses, props
 from .body import POSES
-from .figures import carrying, figure, spear, staff
+from .figures import carrying, figure, staff
 from .vase import FIELD_TOP, GROUND_LINE, WIDTH, frieze
 
 

@@ -68,7 +68,7 @@ def wreath(radius=22, colour=IVORY):
 
 
 def scales(width=90):
-    pans = [place(x, 46, [stroke(f'M0-40L-14 0M0-40L14 0', INK, 1.2), shape('M-18 0H18Q14 10 0 10Q-14 10-18 0Z', INK)])
+    pans = [place(x, 46, [stroke('M0-40L-14 0M0-40L14 0', INK, 1.2), shape('M-18 0H18Q14 10 0 10Q-14 10-18 0Z', INK)])
             for x in (-width / 2, width / 2)]
     return [stroke(f'M0-14V6M{-width / 2} 6H{width / 2}', INK, 4), disc(0, -16, 5, INK), pans]
 
