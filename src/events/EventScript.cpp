@@ -136,8 +136,8 @@ void GameEventSystem::RunScriptedEvents() {
     }
   }
   for (const WorldQuest& quest : WorldQuests) {
-    if (!IsEventStarted("RestoreOfRome") && !IsEventStarted(quest.Quest) && board.IsRomeFailed &&
-        !board.RomeRestored && IsHome(quest.Type)) {
+    if (!IsEventStarted("RestoreOfRome") && !IsEventStarted(quest.Quest) && board.IsRomeFailed && !board.RomeRestored &&
+        IsHome(quest.Type)) {
       RunEventInQueue("RestoreOfRome");
     }
   }
