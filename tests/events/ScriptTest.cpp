@@ -176,9 +176,8 @@ struct Crowd {
 
 TEST_F(ScriptTest, MigrantsComeWhileTheFieldsAndThePolisHaveRoomForHalfAsManyAgain) {
   const Crowd crowds[] = {
-      {100, 1000, 1000, 450},    {100, 1000, 300, 200}, {1000, 90000, 100000, 30000},
-      {0, 0, 0, 2},              {0, 1, 0, 0},          {100, 149, 1000, 0},
-      {100, 1000, 149, 0},
+      {100, 1000, 1000, 450}, {100, 1000, 300, 200}, {1000, 90000, 100000, 30000}, {0, 0, 0, 2},
+      {0, 1, 0, 0},           {100, 149, 1000, 0},   {100, 1000, 149, 0},
   };
   for (const Crowd& crowd : crowds) {
     SCOPED_TRACE(testing::Message() << crowd.People << " people, fields for " << crowd.Fields << ", room for "
