@@ -40,6 +40,7 @@ TEST_F(ScriptTest, EachTurnOfHistoryBringsItsEventsForItsCities) {
   const Row rows[] = {
       {"athens", 15, {"run MinoanEruption"}},
       {"athens", 20, {"run DorianInvasion"}},
+      {"athens", 25, {"show RandomEvent"}},
       {"sparta", 42, {"run Hilon", "run PersianInvasion"}},
       {"athens", 42, {"run PersianInvasion"}},
       {"corinth", 44, {"run Periandr"}},
@@ -68,6 +69,18 @@ TEST_F(ScriptTest, EachTurnOfHistoryBringsItsEventsForItsCities) {
     Random::Rules().Script({0.9f});
     RunTurn(row.Turn);
     EXPECT_EQ(TakeJournal(), row.Expected);
+    Random::Rules().Seed(1);
+  }
+}
+
+TEST_F(ScriptTest, ALateCityEntersHistoryAfterTheDoriansAndTheFirstLottery) {
+  for (const char* home : {"sparta", "corinth"}) {
+    Begin(home);
+    TakeJournal();
+    Random::Rules().Script({0.0f});
+    NextTurn();
+    EXPECT_EQ(Game().Turn.Value(), 26);
+    EXPECT_THAT(TakeJournal(), IsEmpty());
     Random::Rules().Seed(1);
   }
 }
