@@ -7,7 +7,7 @@
 namespace halcyon {
 
 void UnlockAchievement(std::string_view id) {
-  Log::Warning("Failed to unlock " + std::string(id) + " achievement, steam not initialized");
+  Log::Warning("Achievement " + std::string(id) + " not unlocked: no store is connected");
 }
 
 }  // namespace halcyon
