@@ -73,14 +73,14 @@ def glory():
 
 def trials():
     """A judge on his seat with the scales; men come before him to be weighed."""
-    judge = place(880, 0, [props.throne(), facing_left(0, figure(POSES['seated'].but(near_arm=80, near_fore=150,
-                                                                                          far_arm=30, far_fore=150),
-                                                                    'elder', 'robe', WINE, far=staff(178, 220)), 0)])
-    balance = place(770, -230, props.scales(90))
+    balance = carrying(props.scales(84, 10), dy=2)
+    seated = POSES['seated'].but(near_arm=116, near_fore=128, far_arm=14, far_fore=70)
+    judge = place(880, 0, [props.throne(), facing_left(0, figure(seated, 'elder', 'robe', WINE, near=balance,
+                                                                 far=staff(178, 170)), 0)])
     approach = [place(x, 0, cast.citizen(pose, head, robe, staff(176, 190)))
                 for x, pose, head, robe in ((180, 'striding', 'bearded', INK), (330, 'standing', 'youth', WINE),
                                             (480, 'striding', 'elder', INK))]
-    return [place(60, 0, props.column(240)), approach, place(620, 0, props.tripod(130)), judge, balance,
+    return [place(60, 0, props.column(240)), approach, place(620, 0, props.tripod(130)), judge,
             place(1110, 0, props.column(240))]
 
 
