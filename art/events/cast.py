@@ -1,10 +1,12 @@
 """The painters' stock characters, each a figure in its costume and with its gear, facing +x."""
 
+from math import atan2, degrees
+
 from icons import icon
 from palette import INK, IVORY, WINE
 from svg import disc, oval, place, shape, stroke
 
-from .body import POSES, incise, pose_joints
+from .body import GROUND, POSES, incise, pose_joints
 from .figures import carrying, figure, shield, spear, staff
 
 SHIELD_ARM = dict(near_arm=28, near_fore=96)
@@ -100,11 +102,15 @@ def messenger():
 
 
 def trumpeter():
-    """The herald sounds the charge: the trumpet runs from his lips, his hand at its middle."""
-    posed = POSES['standing'].but(near_arm=62, near_fore=150, far_arm=10, far_fore=30, lean=-4, nod=-8)
-    mouth = pose_joints(posed).neck
-    horn = [stroke('M0 0L74-20', INK, 3.4), place(74, -20, shape('M0-3L18-14V10Z', INK), turn=-15)]
-    return [figure(posed, 'herald', 'tunic', WINE), place(mouth[0] + 17, mouth[1] - 9, horn)]
+    """The herald sounds the charge: the trumpet runs from his lips through his fist, which closes over it."""
+    posed = POSES['standing'].but(near_arm=58, near_fore=142, far_arm=10, far_fore=30, lean=-4, nod=-8)
+    joints = pose_joints(posed)
+    mouth = (joints.neck[0] + 16, joints.neck[1] - 8)
+    fist = joints.near['wrist']
+    heading = degrees(atan2(fist[1] - mouth[1], fist[0] - mouth[0]))
+    horn = [stroke('M0 0H78', INK, 3.4), place(78, 0, shape('M0-3L18-13V11L0 3Z', INK))]
+    return [figure(posed, 'herald', 'tunic', WINE), place(*mouth, horn, turn=heading),
+            disc(*fist, 5, INK, stroke=GROUND, stroke_width=1.2)]
 
 
 def victor():

@@ -18,6 +18,8 @@ TORSO = [(-19, 6), (-22, -8), (-14, -28), (-17, -44), (-21, -58), (-14, -68), (-
 TORSO_LINES = 'M2-52q9 7 19 1M5-40q5 3 11 1M2-29h9M-8-62q3 8 0 16'
 CUIRASS_LINES = 'M-14-12q14 5 27 0M2-50q7 6 14 1M3-36q5 3 10 0M-3-66q-4 12 0 24'
 
+LONG_DRESS = ('robe', 'gown')
+
 HEAD_SHAPES = {
     'skull': 'M-6 2L-6-10C-16-14-16-34-2-38C8-40 15-34 15-28L20-20L15-17L16-13L13-8L6-7L6 2Z',
     'beard': 'M6-14Q12-15 16-12Q18-4 17 2Q8 0 3-5Z',
@@ -114,43 +116,60 @@ def skirt(joints, colour):
                            for t in (.2, .4, .6, .8)), INK, 1)]
 
 
+def torso(joints, colour, armoured=False):
+    """The chest, leaned about the hip, its muscles (or the cuirass's) drawn on it."""
+    hip, lean = joints.hip, joints.lean
+    lines = CUIRASS_LINES if armoured else TORSO_LINES
+    return [polygon([_rotate(x, y, lean, hip) for x, y in TORSO], colour, stroke=GROUND, stroke_width=1.6),
+            group(incise(lines, 1.1) if colour == INK else stroke(lines, INK, 1),
+                  transform=f'translate({hip[0]:.2f},{hip[1]:.2f}) rotate({lean})')]
+
+
+def clothes(joints, dress, cloth):
+    """What is worn over the torso: a robe with its sash, a cuirass's skirt, a belted tunic or a loincloth."""
+    hip, lean = joints.hip, joints.lean
+    lean_about_hip = lambda points: [_rotate(x, y, lean, hip) for x, y in points]
+    if dress in LONG_DRESS:
+        sash = 'M{:.1f} {:.1f}L{:.1f} {:.1f}'.format(*_rotate(14, -62, lean, hip), *_rotate(-14, -24, lean, hip))
+        return [robe(joints, cloth), stroke(sash, WINE if cloth == INK else INK, 7)]
+    if dress == 'armour':
+        return [skirt(joints, cloth)]
+    if dress == 'tunic':
+        return [skirt(joints, cloth), polygon(lean_about_hip(((-13, -44), (-15, -24), (12, -24), (16, -44))),
+                                              cloth, stroke=INK, stroke_width=1.2)]
+    if dress == 'loincloth':
+        return [polygon(lean_about_hip(((-15, -10), (-14, 8), (13, 8), (13, -10))), cloth, stroke=INK,
+                        stroke_width=1.2)]
+    return []
+
+
+def lower_body(joints, pose, skin, long, greaves):
+    """Far side first. Under a long garment only the feet show."""
+    parts = []
+    for side, tilt in ((joints.far, pose.far_foot), (joints.near, pose.near_foot)):
+        parts += [foot(side['ankle'], tilt, skin)] if long else [thigh(joints.hip, side, skin),
+                                                                 leg(side, tilt, skin, greaves)]
+    return parts
+
+
+def arm_holding(side, skin, held):
+    return [arm(side, skin), held(side)] if held else [arm(side, skin)]
+
+
 def figure(pose='standing', head_kind='bearded', dress='tunic', cloth=WINE, skin=INK, near=None, far=None,
            greaves=False):
-    """`near` and `far` draw what each hand holds, given the joints of that arm."""
+    """`near` and `far` draw what each hand holds, given the joints of that arm.
+
+    Painted back to front: far arm, legs, torso, clothes, head, near arm.
+    """
     pose = POSES[pose] if isinstance(pose, str) else pose
     joints = pose_joints(pose)
-    hip, lean = joints.hip, joints.lean
-    long = dress in ('robe', 'gown')
-    body_colour = INK if dress in ('armour',) else skin
-    parts = [arm(joints.far, skin)]
-    if far:
-        parts.append(far(joints.far))
-    for side, tilt in ((joints.far, pose.far_foot), (joints.near, pose.near_foot)):
-        parts += [foot(side['ankle'], tilt, skin)] if long else [thigh(hip, side, skin), leg(side, tilt, skin, greaves)]
-    torso = polygon([_rotate(x, y, lean, hip) for x, y in TORSO], body_colour, stroke=GROUND, stroke_width=1.6)
-    parts.append(torso)
-    lines = CUIRASS_LINES if dress == 'armour' else TORSO_LINES
-    parts.append(group(incise(lines, 1.1) if body_colour == INK else stroke(lines, INK, 1),
-                       transform=f'translate({hip[0]:.2f},{hip[1]:.2f}) rotate({lean})'))
-    if long:
-        parts.append(robe(joints, cloth))
-        parts.append(stroke('M{:.1f} {:.1f}L{:.1f} {:.1f}'.format(*_rotate(14, -62, lean, hip), *_rotate(-14, -24, lean, hip)),
-                            WINE if cloth == INK else INK, 7))
-    elif dress == 'armour':
-        parts.append(skirt(joints, cloth))
-    elif dress == 'tunic':
-        parts.append(skirt(joints, cloth))
-        parts.append(polygon([_rotate(x, y, lean, hip) for x, y in ((-13, -44), (-15, -24), (12, -24), (16, -44))],
-                             cloth, stroke=INK, stroke_width=1.2))
-    elif dress == 'loincloth':
-        parts.append(polygon([_rotate(x, y, lean, hip) for x, y in ((-15, -10), (-14, 8), (13, 8), (13, -10))],
-                             cloth, stroke=INK, stroke_width=1.2))
-    neck = joints.neck
-    parts.append(place(*neck, [shape('M-7 6V-8H7V6Z', skin), place(0, 5, head(head_kind, skin, pose.nod))], turn=lean * .6))
-    parts.append(arm(joints.near, skin))
-    if near:
-        parts.append(near(joints.near))
-    return parts
+    armoured = dress == 'armour'
+    neck = place(*joints.neck, [shape('M-7 6V-8H7V6Z', skin), place(0, 5, head(head_kind, skin, pose.nod))],
+                 turn=joints.lean * .6)
+    return [*arm_holding(joints.far, skin, far), *lower_body(joints, pose, skin, dress in LONG_DRESS, greaves),
+            *torso(joints, INK if armoured else skin, armoured), *clothes(joints, dress, cloth), neck,
+            *arm_holding(joints.near, skin, near)]
 
 
 # Things held. Each takes the joints of the arm that holds it.

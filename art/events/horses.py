@@ -1,38 +1,75 @@
 """Horses, the horseman and the four-horse chariot, facing +x with hooves on y = 0."""
 
+from math import cos, radians
+
 from palette import INK, IVORY, WINE
 from svg import disc, place, polygon, shape, smooth, stroke
 
-from .body import GROUND, POSES, incise, limb, pose_joints, toward
+from .body import GROUND, POSES, incise, pose_joints, toward
 from .figures import figure, staff
 
 BODY = [(64, -122), (58, -98), (30, -88), (-20, -88), (-48, -94), (-64, -104), (-74, -122), (-68, -140),
         (-40, -146), (10, -142), (26, -152), (42, -178), (58, -200), (64, -210), (72, -202), (92, -186),
         (114, -162), (114, -150), (100, -148), (86, -152), (76, -150), (70, -134)]
-# Each leg: where it leaves the body, then the bend of its two joints and the hoof's reach.
+# Each leg is three bones below the body, their angles in degrees from straight down, positive forwards: forearm,
+# cannon and pastern for a foreleg; gaskin, cannon and pastern for a hind leg. Legs in order: near fore, far fore,
+# near hind, far hind.
 GAITS = {
-    'standing': ((8, -4, 6), (-6, 4, 2), (10, 28, 2), (-4, 24, 6)),
-    'walking': ((30, 6, 8), (-10, 0, 4), (20, 34, 8), (-16, 18, 2)),
-    'prancing': ((110, 30, 80), (74, 10, 60), (20, 30, 6), (-4, 20, 4)),
+    'standing': ((6, 0, 24), (-4, -2, 22), (-26, 4, 26), (-18, 8, 28)),
+    'walking': ((44, -18, -34), (-8, -4, 20), (-36, -4, 18), (-12, 24, 40)),
+    'trotting': ((60, 0, -24), (-16, -10, 14), (-4, 40, 56), (-42, -14, 4)),
+    'galloping': ((84, 60, 36), (64, 26, -10), (-70, -60, -84), (-52, -34, -56)),
 }
-LEG_WIDTH = ((6, 7), (5.5, 6), (3.4, 3.4))
+FORE = dict(root=(46, -100), bones=(44, 40, 12),
+            widths=((11, 13), (7, 8), (6, 6.5), (3.8, 4.2), (4.4, 5.8), (3.4, 3.6), (4.4, 5)))
+HIND = dict(root=(-44, -106), bones=(60, 38, 11),
+            widths=((16, 19), (8, 10), (5, 9.5), (3.8, 4.4), (4.4, 5.8), (3.4, 3.6), (4.4, 5)))
+HOOF = 'M-5.4-1.5L4.6-1.5Q8 3 10.6 8.5H-5.6Z'  # about the coronet, toe forwards, sole flat on a planted foot
+HOOF_DEPTH, HOOF_SLOPE = 8.5, 25
 
 
-def hoof(point, tilt):
-    return place(*point, shape('M-4-4H5L8 4H-5Z', INK, stroke=GROUND, stroke_width=1.2), turn=-tilt * .3)
+def leg_points(build, angles):
+    """The leg's joints, from the body down to the coronet."""
+    points = [build['root']]
+    for bone, angle in zip(build['bones'], angles):
+        points.append(toward(points[-1], angle, bone))
+    return points
+
+
+def leg_nodes(points):
+    """Where the outline swells and narrows: top, belly, knee or hock, cannon, fetlock, pastern, and a little way into
+    the hoof, so that the rounding of the outline leaves no gap above it."""
+    root, joint, fetlock, coronet = points
+    share = lambda a, b, t: (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+    return [root, share(root, joint, .5), joint, share(joint, fetlock, .5), fetlock, share(fetlock, coronet, .6),
+            share(fetlock, coronet, 1.35)]
+
+
+def leg_outline(points, widths):
+    """One smooth silhouette down the front of the leg and back up its rear, so the joints bend rather than hinge."""
+    nodes = leg_nodes(points)
+    front, back = [], []
+    for i, (node, (ahead, behind)) in enumerate(zip(nodes, widths)):
+        before, after = nodes[max(i - 1, 0)], nodes[min(i + 1, len(nodes) - 1)]
+        dx, dy = after[0] - before[0], after[1] - before[1]
+        length = max((dx * dx + dy * dy) ** .5, 1e-6)
+        nx, ny = dy / length, -dx / length  # towards the front when the leg points down
+        front.append((node[0] + nx * ahead, node[1] + ny * ahead))
+        back.append((node[0] - nx * behind, node[1] - ny * behind))
+    top = (nodes[0][0], nodes[0][1] - widths[0][0])
+    return smooth([top, *front, *back[::-1], top], 3)
+
+
+def one_leg(build, angles, colour=INK):
+    points = leg_points(build, angles)
+    hoof = place(*points[-1], shape(HOOF, colour, stroke=GROUND, stroke_width=1.2), turn=HOOF_SLOPE - angles[-1])
+    return [polygon(leg_outline(points, build['widths']), colour, stroke=GROUND, stroke_width=1.6), hoof]
 
 
 def legs(gait, near):
-    """Two legs, fore and hind, of one side."""
-    fore, hind = (GAITS[gait][0], GAITS[gait][2]) if near else (GAITS[gait][1], GAITS[gait][3])
-    parts = []
-    for root, (upper, lower, hoof_tilt), knee_sign in (((44, -104), fore, 1), ((-56, -110), hind, -1)):
-        knee = toward(root, upper, 50)
-        fetlock = toward(knee, lower * knee_sign if knee_sign < 0 else lower, 46)
-        pastern = toward(fetlock, hoof_tilt, 10)
-        parts += [limb(root, knee, ((11, 12), (9, 9), (5, 5))), limb(knee, fetlock, LEG_WIDTH),
-                  limb(fetlock, pastern, ((3.4, 3.4), (3.6, 3.6), (3.8, 3.8))), hoof(pastern, hoof_tilt)]
-    return parts
+    """Two legs, hind and fore, of one side."""
+    near_fore, far_fore, near_hind, far_hind = GAITS[gait]
+    return [one_leg(HIND, near_hind if near else far_hind), one_leg(FORE, near_fore if near else far_fore)]
 
 
 def horse(gait='standing', mane=WINE, bridle=True):
@@ -47,13 +84,9 @@ def horse(gait='standing', mane=WINE, bridle=True):
 
 
 def _lowest(gait):
-    low = 0
-    for near in (True, False):
-        fore, hind = (GAITS[gait][0], GAITS[gait][2]) if near else (GAITS[gait][1], GAITS[gait][3])
-        for root, (upper, lower, tilt), sign in (((44, -104), fore, 1), ((-56, -110), hind, -1)):
-            point = toward(toward(toward(root, upper, 50), lower * sign if sign < 0 else lower, 46), tilt, 10)
-            low = max(low, point[1] + 4)
-    return low
+    """How far below the body the lowest sole reaches."""
+    return max(leg_points(build, angles)[-1][1] + HOOF_DEPTH * cos(radians(angles[-1] - HOOF_SLOPE))
+               for build, angles in zip((FORE, FORE, HIND, HIND), GAITS[gait]))
 
 
 def horseman(gait='walking', head='bearded', cloak=WINE, held=None):

@@ -16,14 +16,16 @@ def facing_left(x, body, y=0, scale=1):
 
 def dorians():
     """Spearmen pour in from the left; the city's men hold its wall."""
-    advancing = [(70, 'fighting', 'lion', INK, 'raised'), (200, 'striding', 'snake', WINE, 'level'),
-                 (330, 'fighting', 'bull', INK, 'raised'), (455, 'striding', 'boar', WINE, 'upright')]
+    advancing = [(110, 'fighting', 'lion', INK, 'raised'), (240, 'striding', 'snake', WINE, 'level'),
+                 (370, 'fighting', 'bull', INK, 'raised'), (500, 'striding', 'boar', WINE, 'upright')]
     army = [place(x, 0, cast.hoplite(pose, device, field, hold, far_thigh=-20 - i * 5))
             for i, (x, pose, device, field, hold) in enumerate(advancing[::-1])]
-    defenders = [facing_left(x, cast.hoplite('standing', emblem, WINE, 'lowered'), -150, .66)
-                 for x, emblem in ((790, 'owl'), (1000, 'owl'), (1110, 'owl'))]
-    archer = facing_left(900, cast.archer('standing'), -150, .66)
-    return [place(700, 0, props.city_wall(500, 150)), defenders, archer, army]
+    # They stand behind the battlements, hidden to the waist, as large as the men coming against them.
+    height, feet, size = 112, -46, .92
+    defenders = [facing_left(x, cast.hoplite('standing', emblem, field, 'lowered'), feet, size)
+                 for x, emblem, field in ((800, 'owl', WINE), (1010, 'owl', INK), (1130, 'owl', WINE))]
+    archer = facing_left(905, cast.archer('standing'), feet, size)
+    return [defenders, archer, place(700, 0, props.city_wall(500, height)), army]
 
 
 def victory():
@@ -73,14 +75,14 @@ def glory():
 
 def trials():
     """A judge on his seat with the scales; men come before him to be weighed."""
-    judge = place(880, 0, [props.throne(), facing_left(0, figure(POSES['seated'].but(near_arm=80, near_fore=150,
-                                                                                          far_arm=30, far_fore=150),
-                                                                    'elder', 'robe', WINE, far=staff(178, 220)), 0)])
-    balance = place(770, -230, props.scales(90))
+    balance = carrying(props.scales(84, 10), dy=2)
+    seated = POSES['seated'].but(near_arm=116, near_fore=128, far_arm=14, far_fore=70)
+    judge = place(880, 0, [props.throne(), facing_left(0, figure(seated, 'elder', 'robe', WINE, near=balance,
+                                                                 far=staff(178, 170)), 0)])
     approach = [place(x, 0, cast.citizen(pose, head, robe, staff(176, 190)))
                 for x, pose, head, robe in ((180, 'striding', 'bearded', INK), (330, 'standing', 'youth', WINE),
                                             (480, 'striding', 'elder', INK))]
-    return [place(60, 0, props.column(240)), approach, place(620, 0, props.tripod(130)), judge, balance,
+    return [place(60, 0, props.column(240)), approach, place(620, 0, props.tripod(130)), judge,
             place(1110, 0, props.column(240))]
 
 

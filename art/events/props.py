@@ -67,10 +67,12 @@ def wreath(radius=22, colour=IVORY):
     return [disc(0, 0, radius, 'none', stroke=colour, stroke_width=2), leaves]
 
 
-def scales(width=90):
-    pans = [place(x, 46, [stroke('M0-40L-14 0M0-40L14 0', INK, 1.2), shape('M-18 0H18Q14 10 0 10Q-14 10-18 0Z', INK)])
+def scales(width=90, cord=22):
+    """A balance hung from the hand that holds its ring at the origin: cord, beam and two pans on their strings."""
+    pans = [place(x, cord + 44, [stroke('M0-40L-14 0M0-40L14 0', INK, 1.2), shape('M-18 0H18Q14 10 0 10Q-14 10-18 0Z', INK, **EDGE)])
             for x in (-width / 2, width / 2)]
-    return [stroke(f'M0-14V6M{-width / 2} 6H{width / 2}', INK, 4), disc(0, -16, 5, INK), pans]
+    return [disc(0, 0, 5, 'none', stroke=INK, stroke_width=2.4), stroke(f'M0 4V{cord + 4}', INK, 2),
+            stroke(f'M{-width / 2} {cord + 4}H{width / 2}', INK, 4), disc(0, cord + 4, 4, INK), pans]
 
 
 def throne(seat=72):
