@@ -61,7 +61,8 @@ void GameScene::InitializeServices() {
   // A service may use those before it.
   for (GameSystem* service :
        std::initializer_list<GameSystem*>{&_tooltipSystem, &_tutorialSystem, &_statSystem, &_locationSystem, &_effects,
-                                          &_constructions, &_techs, &_diplomacy, &_regionSystem, &_eventSystem}) {
+                                          &_constructions, &_techs, &_diplomacy, &_regionSystem, &_eventSystem,
+                                          &_battles}) {
     service->Initialize();
   }
 }
@@ -87,6 +88,8 @@ void GameScene::Update() {
 }
 
 void GameScene::EndTurn() {
+  // The windows are not saved, so the turn waits until the last of them is closed.
+  if (_eventSystem.HasPendingWindows()) return;
   Sounds().PlaySound(SoundEffect::EndTurn);
   HideOpenMenu();
   LockScreen(true);
