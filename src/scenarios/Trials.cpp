@@ -71,7 +71,7 @@ PendingReports& Pending() {
 }
 
 std::optional<Trial> ToTrial(int index) {
-  if (index < 1 || index > CountOf<Trial>) return std::nullopt;
+  if (!IsInRange<Trial>(index - 1)) return std::nullopt;
   return static_cast<Trial>(index - 1);
 }
 

@@ -6,9 +6,7 @@
 namespace halcyon {
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 constexpr int CountdownTurns = 10;
 
@@ -22,15 +20,9 @@ class DoriansTest : public EventTest {
   // Counts the invasion down until its battle window opens by itself.
   void AwaitBattle(int turns = CountdownTurns) {
     PassTurns(turns);
-    ASSERT_THAT(TakeOpened(), ElementsAre("battle DorianInvasion"));
+    ASSERT_EQ(Showing(), "battle DorianInvasion");
   }
-  static void SetPopulation(float people, int limit) {
-    Game().PopulationMaxModifier.SetValue(1);
-    Game().PopulationRawMax.SetValue(limit);
-    Stats().CalculatePopulation();
-    Stats().Population().CurValue.SetValue(people);
-  }
-  bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
+  static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
   static const BattleContext& Battle() { return Battles().GetOrCreateEventBattle("25"); }
 };
 
@@ -44,15 +36,14 @@ class DorianArmyTest : public DoriansTest, public testing::WithParamInterface<Do
 
 TEST_P(DorianArmyTest, StartsSilentlyAndShowsTheComingBattle) {
   Invade(GetParam().Difficulty);
-  EXPECT_THAT(TakeOpened(), IsEmpty());
-  EXPECT_EQ(_windows.Icons.size(), 1u);
+  EXPECT_EQ(Showing(), "none");
   EXPECT_FLOAT_EQ(Blackboard().DorianArmy, GetParam().Army);
   EXPECT_FLOAT_EQ(Blackboard().DorianArmyMod, 1.1f);
   EXPECT_FLOAT_EQ(Blackboard().DorianPower, GetParam().Power);
 
   Muster(30);
   TapIcon("DorianInvasion");
-  EXPECT_THAT(TakeOpened(), ElementsAre("battle DorianInvasion"));
+  ASSERT_EQ(Showing(), "battle DorianInvasion");
   const BattleSide& dorians = Battle().Attacker;
   EXPECT_EQ(dorians.NameId, "event_25_enemy_name");
   EXPECT_FALSE(dorians.IsPlayer);
@@ -66,13 +57,14 @@ TEST_P(DorianArmyTest, StartsSilentlyAndShowsTheComingBattle) {
   EXPECT_FLOAT_EQ(city.Army, Game().AllianceDefenseArmy.Value());
 
   // During the countdown the battle can be looked at and left, not fought.
-  ASSERT_EQ(Top().Cards.size(), 2u);
-  EXPECT_FALSE(Top().Cards[0].Enabled);
-  EXPECT_TRUE(Top().Cards[1].Enabled);
-  EXPECT_THAT(Top().Cards[0].Effect, HasSubstr("10% for 10 turns"));
-  EXPECT_THAT(Top().Text, HasSubstr("40 "));
-  EXPECT_THAT(Top().Text, HasSubstr("100 "));
+  EXPECT_FALSE(Card(1).Enabled());
+  EXPECT_TRUE(Card(2).Enabled());
+  EXPECT_EQ(Card(1).message()->Text(), Text("event_25_action_1_effect", 10, 10));
+  EXPECT_THAT(Message(), HasSubstr("40 "));
+  EXPECT_THAT(Message(), HasSubstr("100 "));
   Close();
+  EXPECT_EQ(Showing(), "none");
+  EXPECT_TRUE(Started("DorianInvasion"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, DorianArmyTest,
@@ -83,37 +75,43 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, DorianArmyTest,
 TEST_F(DoriansTest, AWonBattleBringsTheRewardTheReportAndGlory) {
   Invade();
   Muster(100);
+  const float warPower = Game().PlayerWarPowerModifier.Value();
   const int civPoints = Game().CivPoints;
+  const float gold = Stats().Gold().CurValue.Value();
   PassTurns(CountdownTurns - 1);
-  EXPECT_THAT(TakeOpened(), IsEmpty());
+  EXPECT_EQ(Showing(), "none");
   AwaitBattle(1);
-  EXPECT_FALSE(Top().Event->CanCloseEvent());
+  EXPECT_FALSE(Top()->closeButton()->IsInteractable());
   Press(1);
 
-  ASSERT_THAT(TakeOpened(), ElementsAre("result DorianInvasion"));
-  EXPECT_EQ(Top().Text.Title, LocalizationSystem::ReplaceTags(Colored("green", Text("battle_result_1"))));
-  EXPECT_EQ(Top().Text.Text, Colored("green", Text("battle_result_status_1")));
+  ASSERT_EQ(Showing(), "result DorianInvasion");
+  // The Dorians, weaker, lose all 20; the city loses 20 x 22 / its power, far below 20 / 1.75.
+  EXPECT_EQ(Title(), LocalizationSystem::ReplaceTags(Colored("green", Text("battle_result_1"))));
+  EXPECT_EQ(Message(), LocalizationSystem::ReplaceTags(Colored("green", Text("battle_result_status_1"))));
   EXPECT_FALSE(Battles().HasBattleContext("25"));
   EXPECT_EQ(Game().TrialStatus[Trial::Dorians], TrialOutcome::Won);
   Close();
 
-  ASSERT_THAT(TakeOpened(), ElementsAre("cards DorianDefeat"));
-  EXPECT_FALSE(Top().Event->CanCloseEvent());
+  ASSERT_EQ(Showing(), "cards DorianDefeat");
+  EXPECT_FALSE(Top()->closeButton()->IsInteractable());
+  EXPECT_EQ(Card(2).message()->Text(), Text("event_28_action_2_effect", 500));
   Press(2);
-  ASSERT_THAT(TakeOpened(), ElementsAre("dialog TrialsResult"));
-  EXPECT_EQ(Top().Text.Title, GoodNews("event_125_title"));
+  EXPECT_FLOAT_EQ(Stats().Gold().CurValue.Value(), gold + 500);
+  ASSERT_EQ(Showing(), "dialog TrialsResult");
+  EXPECT_EQ(Title(), GoodNews("event_125_title"));
   EXPECT_EQ(Game().CivPoints, civPoints + 1);
   Close();
-  ASSERT_THAT(TakeOpened(), ElementsAre("dialog WinnerGlory"));
-  EXPECT_EQ(Top().Text.Text, Text("event_10_descr", 10, 10));
+  ASSERT_EQ(Showing(), "dialog WinnerGlory");
+  EXPECT_EQ(Message(), Text("event_10_descr", 10, 10));
   Close();
+  EXPECT_EQ(Showing(), "none");
 
   EXPECT_FALSE(Started("DorianInvasion"));
   EXPECT_FALSE(Started("DorianVictory"));
-  EXPECT_FLOAT_EQ(Game().PlayerWarPowerModifier.Value(), 1.1f);
+  EXPECT_FLOAT_EQ(Game().PlayerWarPowerModifier.Value(), warPower + 0.1f);
   PassTurns(CountdownTurns);
   EXPECT_FALSE(Started("WinnerGlory"));
-  EXPECT_FLOAT_EQ(Game().PlayerWarPowerModifier.Value(), 1);
+  EXPECT_FLOAT_EQ(Game().PlayerWarPowerModifier.Value(), warPower);
   EXPECT_EQ(Game().WinnerGloryEventStack, 0);
 }
 
@@ -126,22 +124,22 @@ TEST_F(DoriansTest, ALostBattleCostsPeopleAndStoresAndTheDoriansSettle) {
   AwaitBattle();
   Press(1);
 
-  ASSERT_THAT(TakeOpened(), ElementsAre("result DorianInvasion"));
-  EXPECT_THAT(Top().Text.Title, HasSubstr("<color=red>"));
-  EXPECT_EQ(Top().Text.Text,
-            LocalizationSystem::ReplaceTags(Colored("red", Text("battle_result_status_2", -40)) + "\n" +
-                                            Colored("red", Text("battle_result_status_3", -100))));
+  ASSERT_EQ(Showing(), "result DorianInvasion");
+  EXPECT_THAT(Title(), HasSubstr("red"));
+  EXPECT_EQ(Message(), LocalizationSystem::ReplaceTags(Colored("red", Text("battle_result_status_2", -40)) + "\n" +
+                                                       Colored("red", Text("battle_result_status_3", -100))));
   EXPECT_FLOAT_EQ(Stats().Population().CurValue.Value(), 50);
   EXPECT_FLOAT_EQ(Stats().Production().CurValue.Value(), production - 100);
   Close();
 
-  ASSERT_THAT(TakeOpened(), ElementsAre("dialog TrialsResult"));
-  EXPECT_EQ(Top().Text.Title, BadNews("event_125_title_2"));
-  EXPECT_EQ(Top().Text.Text, Text("event_125_descr_2") + " " + Text("event_125_descr_4"));
+  ASSERT_EQ(Showing(), "dialog TrialsResult");
+  EXPECT_EQ(Title(), BadNews("event_125_title_2"));
+  EXPECT_EQ(Message(), Text("event_125_descr_2") + " " + Text("event_125_descr_4"));
   Close();
-  ASSERT_THAT(TakeOpened(), ElementsAre("dialog DorianVictory"));
-  EXPECT_EQ(Top().Text.Text, Text("event_27_descr", "30", 10));
+  ASSERT_EQ(Showing(), "dialog DorianVictory");
+  EXPECT_EQ(Message(), Text("event_27_descr", "30", 10));
   Close();
+  EXPECT_EQ(Showing(), "none");
 
   EXPECT_EQ(Game().TrialStatus[Trial::Dorians], TrialOutcome::Failed);
   EXPECT_FALSE(Started("WinnerGlory"));
@@ -153,29 +151,31 @@ TEST_F(DoriansTest, ALostBattleCostsPeopleAndStoresAndTheDoriansSettle) {
 TEST_F(DoriansTest, GivingWayDuringTheCountdownEndsTheInvasionAtOnce) {
   Invade();
   SetPopulation(90, 100);
+  const float production = Stats().Production().CurValue.Value();
   PassTurns(3);
   TapIcon("DorianInvasion");
-  ASSERT_THAT(TakeOpened(), ElementsAre("battle DorianInvasion"));
+  ASSERT_EQ(Showing(), "battle DorianInvasion");
   Press(2);
 
-  EXPECT_THAT(TakeOpened(), ElementsAre("dialog TrialsResult"));
+  ASSERT_EQ(Showing(), "dialog TrialsResult");
   EXPECT_FALSE(Started("DorianInvasion"));
   EXPECT_FALSE(Battles().HasBattleContext("25"));
   EXPECT_EQ(Game().TrialStatus[Trial::Dorians], TrialOutcome::Failed);
   EXPECT_FLOAT_EQ(Stats().Population().CurValue.Value(), 50);
+  EXPECT_FLOAT_EQ(Stats().Production().CurValue.Value(), production - 100);
   Close();
-  EXPECT_THAT(TakeOpened(), ElementsAre("dialog DorianVictory"));
+  EXPECT_EQ(Showing(), "dialog DorianVictory");
   Close();
-  // Aborted, so its end does not call it back.
+  // Aborted, so no end of its countdown calls the battle back.
   PassTurns(CountdownTurns);
-  EXPECT_THAT(TakeOpened(), IsEmpty());
-  EXPECT_FALSE(_windows.Top());
+  EXPECT_EQ(Showing(), "none");
 }
 
 TEST_F(DoriansTest, TheSameArmyComesAfterALoadAndTheGloryEndsAfterOne) {
   Invade();
+  const float warPower = Game().PlayerWarPowerModifier.Value();
   PassTurns(4);
-  SaveLoadAndRestart();
+  SaveLoad();
   ASSERT_TRUE(Started("DorianInvasion"));
   EXPECT_EQ(Engine().GetEventDuration("DorianInvasion"), CountdownTurns - 4);
   EXPECT_FLOAT_EQ(Blackboard().DorianPower, 22);
@@ -189,12 +189,12 @@ TEST_F(DoriansTest, TheSameArmyComesAfterALoadAndTheGloryEndsAfterOne) {
   CloseAll();
   ASSERT_TRUE(Started("WinnerGlory"));
 
-  SaveLoadAndRestart();
+  SaveLoad();
   EXPECT_EQ(Game().WinnerGloryEventStack, 1);
-  EXPECT_FLOAT_EQ(Game().PlayerWarPowerModifier.Value(), 1.1f);
+  EXPECT_FLOAT_EQ(Game().PlayerWarPowerModifier.Value(), warPower + 0.1f);
   PassTurns(CountdownTurns);
   EXPECT_FALSE(Started("WinnerGlory"));
-  EXPECT_FLOAT_EQ(Game().PlayerWarPowerModifier.Value(), 1);
+  EXPECT_FLOAT_EQ(Game().PlayerWarPowerModifier.Value(), warPower);
 }
 
 struct Captives {
@@ -210,76 +210,75 @@ TEST_P(CaptivesTest, MakeRoomForThemselves) {
   SetPopulation(GetParam().People, 100);
   const float production = FromEvents(Stats().Production());
   Engine().ShowEventInQueue("DorianDefeat");
-  ASSERT_THAT(TakeOpened(), ElementsAre("cards DorianDefeat"));
-  EXPECT_EQ(Top().Cards[2].Effect, Text("event_28_action_3_effect", 50, 10, 10));
+  ASSERT_EQ(Showing(), "cards DorianDefeat");
+  EXPECT_EQ(Card(3).message()->Text(), Text("event_28_action_3_effect", 50, 10, 10));
   Press(3);
 
   EXPECT_EQ(Stats().Population().MaxValue.Value(), GetParam().LimitAfter);
   EXPECT_FLOAT_EQ(Stats().Population().CurValue.Value(), GetParam().PeopleAfter);
-  EXPECT_THAT(TakeOpened(), ElementsAre("dialog NewSlaves"));
-  EXPECT_EQ(Top().Text.Text, Text("event_30_descr", "10", 10));
+  ASSERT_EQ(Showing(), "dialog NewSlaves");
+  EXPECT_EQ(Message(), Text("event_30_descr", "10", 10));
   EXPECT_FLOAT_EQ(FromEvents(Stats().Production()), production + 0.1f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Populations, CaptivesTest,
-                         testing::Values(Captives{95, 145, 145}, Captives{40, 100, 90}));
+INSTANTIATE_TEST_SUITE_P(Populations, CaptivesTest, testing::Values(Captives{95, 145, 145}, Captives{40, 100, 90}));
 
 TEST_F(DoriansTest, EnvoysReachOnlyTheFreeCitiesThatHaveAppeared) {
   Begin("athens");
   DiplomacySystem& diplomacy = Diplomacy();
   const auto relation = [&](std::string_view id) { return diplomacy.RequireCity(id).RelationToPlayer; };
-  CityContext& sparta = diplomacy.RequireCity("sparta");
-  sparta.Unlocked.SetValue(true);
-  sparta.Status = CityStatus::Independent;
-  CityContext& thebes = diplomacy.RequireCity("thebes");
-  thebes.Unlocked.SetValue(false);
-  thebes.Status = CityStatus::Independent;
-  CityContext& corinth = diplomacy.RequireCity("corinth");
-  corinth.Unlocked.SetValue(true);
-  corinth.Status = CityStatus::Colony;
-  const float spartans = relation("sparta");
-  const float thebans = relation("thebes");
-  const float corinthians = relation("corinth");
-  const float athenians = diplomacy.FindCityContext("athens") ? relation("athens") : 0;
+  const auto place = [&](std::string_view id, bool unlocked, CityStatus status) {
+    CityContext& city = diplomacy.RequireCity(id);
+    city.Unlocked.SetValue(unlocked);
+    city.Status = status;
+    return city.RelationToPlayer;
+  };
+  const float spartans = place("sparta", true, CityStatus::Independent);
+  const float thebans = place("thebes", false, CityStatus::Independent);
+  const float corinthians = place("corinth", true, CityStatus::Colony);
+  const CityContext* home = diplomacy.FindCityContext("athens");
+  const float athenians = home ? home->RelationToPlayer : 0;
 
   Engine().ShowEventInQueue("DorianDefeat");
-  EXPECT_EQ(Top().Cards[3].Effect, Text("event_28_action_4_effect", 2));
+  ASSERT_EQ(Showing(), "cards DorianDefeat");
+  EXPECT_EQ(Card(4).message()->Text(), Text("event_28_action_4_effect", 2));
   Press(4);
 
+  EXPECT_EQ(Showing(), "none");
   EXPECT_FLOAT_EQ(relation("sparta"), spartans + 2);
   EXPECT_FLOAT_EQ(relation("thebes"), thebans);
   EXPECT_FLOAT_EQ(relation("corinth"), corinthians);
-  if (diplomacy.FindCityContext("athens")) EXPECT_FLOAT_EQ(relation("athens"), athenians);
+  if (home) {
+    EXPECT_FLOAT_EQ(home->RelationToPlayer, athenians);
+  }
 }
 
-class GloryTest : public DoriansTest {
- protected:
-  GloryTest() { Begin("athens"); }
-};
-
-TEST_F(GloryTest, ASecondWinLengthensItAndItsEndTakesTheWholeStack) {
+TEST_F(DoriansTest, GloryLengthensWithASecondWinAndItsEndTakesTheWholeStack) {
+  Begin("athens");
+  const float warPower = Game().PlayerWarPowerModifier.Value();
   Engine().RunEventInQueue("WinnerGlory");
-  ASSERT_THAT(TakeOpened(), ElementsAre("dialog WinnerGlory"));
-  EXPECT_EQ(Top().Text.Text, Text("event_10_descr", 10, 10));
+  ASSERT_EQ(Showing(), "dialog WinnerGlory");
+  EXPECT_EQ(Message(), Text("event_10_descr", 10, 10));
   Close();
   PassTurns(4);
 
   Engine().RunEventInQueue("WinnerGlory");
-  EXPECT_THAT(TakeOpened(), IsEmpty());
+  EXPECT_EQ(Showing(), "none");
   EXPECT_EQ(Engine().GetEventDuration("WinnerGlory"), 16);
   EXPECT_EQ(Game().WinnerGloryEventStack, 1);
-  EXPECT_FLOAT_EQ(Game().PlayerWarPowerModifier.Value(), 1.1f);
+  EXPECT_FLOAT_EQ(Game().PlayerWarPowerModifier.Value(), warPower + 0.1f);
 
   // An abort leaves its bonus, so a new run stacks on it.
   Engine().AbortEvent("WinnerGlory");
   Engine().RunEventInQueue("WinnerGlory");
-  EXPECT_EQ(Top().Text.Text, Text("event_10_descr", 20, 10));
+  ASSERT_EQ(Showing(), "dialog WinnerGlory");
+  EXPECT_EQ(Message(), Text("event_10_descr", 20, 10));
   Close();
-  EXPECT_FLOAT_EQ(Game().PlayerWarPowerModifier.Value(), 1.2f);
-  PassTurns(10);
+  EXPECT_FLOAT_EQ(Game().PlayerWarPowerModifier.Value(), warPower + 0.2f);
+  PassTurns(CountdownTurns);
   EXPECT_FALSE(Started("WinnerGlory"));
   EXPECT_EQ(Game().WinnerGloryEventStack, 0);
-  EXPECT_FLOAT_EQ(Game().PlayerWarPowerModifier.Value(), 1);
+  EXPECT_FLOAT_EQ(Game().PlayerWarPowerModifier.Value(), warPower);
 }
 
 struct Bonus {
@@ -295,7 +294,8 @@ TEST_P(TimedBonusTest, IsTakenBackWhenItsEventEnds) {
   StatContext& stat = GetParam().OnCulture ? Stats().Culture() : Stats().Production();
   const float before = FromEvents(stat);
   Engine().RunEventInQueue(GetParam().Event);
-  CloseAll();
+  ASSERT_EQ(Showing(), std::string("dialog ") + GetParam().Event);
+  Close();
   EXPECT_FLOAT_EQ(FromEvents(stat), before + GetParam().Amount);
   PassTurns(CountdownTurns - 1);
   EXPECT_TRUE(Started(GetParam().Event));

@@ -1,106 +1,87 @@
 #include "scenarios/EventTest.h"
 
-#include <fstream>
-#include <regex>
-#include <sstream>
-
-#include "platform/Files.h"
 #include "world/DiplomacySystem.h"
 
 namespace halcyon {
 namespace {
 
-// The records file of the game, and an empty picture for each that it names.
-std::filesystem::path StandInContent(const std::filesystem::path& folder) {
-  const std::filesystem::path records = folder / "Records";
-  std::filesystem::create_directories(records);
-  std::filesystem::copy_file(Files::DataFolder() / "Records" / "events.toml", records / "events.toml",
-                             std::filesystem::copy_options::overwrite_existing);
-  std::ifstream file(records / "events.toml");
-  std::stringstream text;
-  text << file.rdbuf();
-  const std::string content = text.str();
-  const std::regex picture(R"((Icon|Background|Painting) = "([^"]+)")");
-  for (auto match = std::sregex_iterator(content.begin(), content.end(), picture); match != std::sregex_iterator();
-       ++match) {
-    const std::filesystem::path png = folder / "Pictures" / ((*match)[2].str() + ".png");
-    std::filesystem::create_directories(png.parent_path());
-    std::ofstream{png};
-  }
-  return folder;
-}
+// The later steps of the history are not written yet; asking for their events is no fault of these.
+constexpr std::string_view LaterEvents = "Unsupported event: ";
 
 }  // namespace
 
-void FakeEventWindows::Open(std::string kind, GameEventContext& event, EventText text, std::vector<EventCard> cards) {
-  _opened.push_back(kind + " " + event.Model().Name);
-  _open.push_back({std::move(kind), &event.Model(), ContextRef(event), std::move(text), std::move(cards)});
-}
-
-void FakeEventWindows::Close(const Window& window, GameEventSystem& engine) {
-  const auto found = std::ranges::find(_open, &window, [](const Window& open) { return &open; });
-  ASSERT_NE(found, _open.end()) << "The window is not open";
-  GameEventContext* context = found->Context.Get();
-  _open.erase(found);
-  engine.DestroyEvent(context);
-  engine.UpdateEventQueue();
-}
-
 void EventTest::Begin(std::string_view home, DifficultyLevel difficulty) {
   StartGame(home, difficulty);
-  _records.emplace(StandInContent(_home / "content"));
-  StartEngine();
+  TakeLog(LogType::Error, LaterEvents);
+  CloseAll();
 }
 
-void EventTest::StartEngine() {
-  _engine.reset();
-  _battles.reset();
-  _engine.emplace(_windows, _records->All());
-  _engine->Initialize();
-  _battles.emplace();
-  _battles->Initialize();
-}
-
-void EventTest::SaveLoadAndRestart() {
+void EventTest::SaveLoad() {
+  ASSERT_FALSE(Top()) << "A game with an open window is not saved";
   SaveAndLoad();
-  StartEngine();
 }
 
-const FakeEventWindows::Window& EventTest::Top() const {
-  const FakeEventWindows::Window* top = _windows.Top();
-  if (!top) throw std::logic_error("No event window is open");
-  return *top;
+EventWindowView* EventTest::Top() const {
+  EventScreens& screens = Screens();
+  for (EventWindowView* window : std::initializer_list<EventWindowView*>{
+           screens.battleResult(), screens.bigDialog(), screens.battle(), screens.dialog()}) {
+    if (window->IsActive()) return window;
+  }
+  return nullptr;
+}
+
+std::string EventTest::Showing() const {
+  const EventWindowView* top = Top();
+  if (!top) return "none";
+  EventScreens& screens = Screens();
+  const char* kind = top == screens.battleResult() ? "result"
+                     : top == screens.bigDialog()  ? "cards"
+                     : top == screens.battle()     ? "battle"
+                                                   : "dialog";
+  return std::string(kind) + " " + top->Event()->Name;
+}
+
+std::string EventTest::Message() const {
+  if (!Top()) return "";
+  if (Top() == Screens().battleResult()) return Screens().battleResult()->result()->Text();
+  return Top()->message()->Text();
+}
+
+EventActionView& EventTest::Card(int card) const {
+  const auto index = static_cast<std::size_t>(card - 1);
+  if (Top() == Screens().battle()) return *Screens().battle()->Cards().at(index);
+  if (Top() == Screens().bigDialog()) return *Screens().bigDialog()->Cards().at(index);
+  throw std::logic_error("No window with cards is on top: " + Showing());
 }
 
 void EventTest::Press(int card) {
-  const FakeEventWindows::Window& window = Top();
-  ASSERT_LE(card, static_cast<int>(window.Cards.size()));
-  const EventCard& chosen = window.Cards[static_cast<std::size_t>(card - 1)];
-  ASSERT_TRUE(chosen.Visible && chosen.Enabled) << window.Event->Name << " card " << card;
-  window.Event->ResolveAction(card);
-  _windows.Close(window, *_engine);
+  const std::string window = Showing();
+  ASSERT_TRUE(Card(card).actionButton()->click()) << "Card " << card << " of " << window;
+  TakeLog(LogType::Error, LaterEvents);
 }
 
 void EventTest::Close() {
-  const FakeEventWindows::Window& window = Top();
-  ASSERT_TRUE(window.Kind == "result" || window.Event->CanCloseEvent()) << window.Event->Name << " cannot close";
-  _windows.Close(window, *_engine);
+  const std::string window = Showing();
+  ASSERT_TRUE(Top() && Top()->closeButton()->click()) << "Closing " << window;
+  TakeLog(LogType::Error, LaterEvents);
 }
 
 void EventTest::CloseAll() {
-  while (_windows.Top()) Close();
+  for (int windows = 0; Top() && windows < 20; ++windows) Close();
 }
 
 void EventTest::TapIcon(std::string_view eventId) {
-  GameEventContext* running = Engine().FindContext(*Engine().FindEventModel(eventId));
-  ASSERT_TRUE(running);
-  Engine().ShowEffect(*running);
+  const GameEventContext* running = Engine().FindContext(*Engine().FindEventModel(eventId));
+  ASSERT_TRUE(running) << eventId << " is not running";
+  EventIconView* icon = Screens().FindIcon(*running);
+  ASSERT_TRUE(icon && icon->button()->click()) << "The icon of " << eventId;
 }
 
 void EventTest::PassTurns(int turns) {
   for (int turn = 0; turn < turns; ++turn) {
     Game().Turn.Add(1);
     Engine().Update();
+    TakeLog(LogType::Error, LaterEvents);
   }
 }
 
@@ -109,6 +90,13 @@ void EventTest::Muster(float army) {
   Stats().CalculateArmy();
   Stats().Army().CurValue.SetValue(army);
   Diplomacy().UpdateAlliancePower();
+}
+
+void EventTest::SetPopulation(float people, int limit) {
+  Game().PopulationMaxModifier.SetValue(1);
+  Game().PopulationRawMax.SetValue(limit);
+  Stats().CalculatePopulation();
+  Stats().Population().CurValue.SetValue(people);
 }
 
 }  // namespace halcyon
