@@ -50,15 +50,18 @@ TEST_F(EventWindowsTest, ThePredictionTellsATieOfWholeNumbersAgainstTheAttacker)
     std::string_view Outcome;
   };
   const Case cases[] = {
-      {100.4f, 100.9f, true, "red", "battle_result_5"},  {100.4f, 100.9f, false, "green", "battle_result_4"},
-      {100, 100.5f, true, "red", "battle_result_5"},     {99.9f, 100, true, "red", ""},
-      {101, 100, true, "green", ""},                     {60, 30, false, "green", ""},
+      {100.4f, 100.9f, true, "red", "battle_result_5"},
+      {100.4f, 100.9f, false, "green", "battle_result_4"},
+      {100, 100.5f, true, "red", "battle_result_5"},
+      {99.9f, 100, true, "red", ""},
+      {101, 100, true, "green", ""},
+      {60, 30, false, "green", ""},
   };
   for (const Case& c : cases) {
     const BattleSide player = Side(c.Player, true);
     const BattleSide enemy = Side(c.Enemy, false);
-    const std::string prediction = c.PlayerAttacks ? EventBattleView::Prediction(player, enemy)
-                                                   : EventBattleView::Prediction(enemy, player);
+    const std::string prediction =
+        c.PlayerAttacks ? EventBattleView::Prediction(player, enemy) : EventBattleView::Prediction(enemy, player);
     const std::string outcome = BattleSystem::GetBattleResult(c.Enemy, c.Player, true, c.PlayerAttacks, false);
     EXPECT_EQ(prediction, Colour(c.Colour, Text("battle_prediction", outcome))) << c.Player << " against " << c.Enemy;
     if (!c.Outcome.empty()) {
