@@ -41,9 +41,9 @@ void EventScreens::AddIcon(GameEventContext& event, bool slideIn) {
   }
   if (!icon) icon = &_icons.Add();
   icon->Attach(event);
-  icon->SetSlot(static_cast<int>(std::ranges::count_if(_icons.All(), [](const EventIconView& shown) {
-                  return !shown.IsFree();
-                })) - 1);
+  icon->SetSlot(static_cast<int>(
+                    std::ranges::count_if(_icons.All(), [](const EventIconView& shown) { return !shown.IsFree(); })) -
+                1);
   if (slideIn) icon->Show();
 }
 

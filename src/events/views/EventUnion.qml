@@ -17,9 +17,8 @@ Item {
 
         property alias name: name.control
         property alias banner: banner.sprite
-        property alias card: card.view
+        required property EventActionView card
 
-        width: (panel.width - 2 * panel.padding - Theme.margin) / 2
         spacing: Theme.gap
 
         RichLabel {
@@ -43,9 +42,8 @@ Item {
         }
 
         EventCard {
-            id: card
-
             width: parent.width
+            view: empire.card
             height: 420
         }
     }
@@ -91,10 +89,24 @@ Item {
             }
 
             Row {
+                id: empires
+
+                readonly property int columnWidth: (content.width - spacing) / 2
+
                 spacing: Theme.margin
 
-                Empire { name: choice.view.empire1; banner: choice.view.empireBanner1.sprite; card: choice.view.bizantia }
-                Empire { name: choice.view.empire2; banner: choice.view.empireBanner2.sprite; card: choice.view.empire }
+                Empire {
+                    width: empires.columnWidth
+                    name: choice.view.empire1
+                    banner: choice.view.empireBanner1.sprite
+                    card: choice.view.bizantia
+                }
+                Empire {
+                    width: empires.columnWidth
+                    name: choice.view.empire2
+                    banner: choice.view.empireBanner2.sprite
+                    card: choice.view.empire
+                }
             }
         }
     }

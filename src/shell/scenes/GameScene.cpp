@@ -59,10 +59,9 @@ void GameScene::InitializeServices() {
   _registration.Sponsor<IHud>(*this);
   Sounds().Initialize();
   // A service may use those before it.
-  for (GameSystem* service :
-       std::initializer_list<GameSystem*>{&_tooltipSystem, &_tutorialSystem, &_statSystem, &_locationSystem, &_effects,
-                                          &_constructions, &_techs, &_diplomacy, &_regionSystem, &_eventSystem,
-                                          &_battles}) {
+  for (GameSystem* service : std::initializer_list<GameSystem*>{
+           &_tooltipSystem, &_tutorialSystem, &_statSystem, &_locationSystem, &_effects, &_constructions, &_techs,
+           &_diplomacy, &_regionSystem, &_eventSystem, &_battles}) {
     service->Initialize();
   }
 }
