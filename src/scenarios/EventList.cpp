@@ -7,7 +7,7 @@ namespace halcyon {
 std::span<const EventClass> EventClasses() {
   static const std::vector<EventClass> classes{
       Event<TrialsResult>("TrialsResult"),
-
+      // The Dorian invasion.
       Event<DorianInvasion>("DorianInvasion"),
       Event<DorianDefeat>("DorianDefeat"),
       Event<DorianVictory>("DorianVictory"),

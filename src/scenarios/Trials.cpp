@@ -7,10 +7,14 @@
 #include <utility>
 
 #include "scenarios/EventPatterns.h"
+#include "services/Achievements.h"
 #include "services/SoundSystem.h"
 
 namespace halcyon {
 namespace {
+
+constexpr Per<Trial, const char*> Achievements{{{"achiv1ach", "achiv2ach", "achiv3ach", "achiv4ach", "achiv7ach",
+                                                 "achiv6ach", "achiv8ach", "achiv9ach", "achiv10ach"}}};
 
 // The civilisation points of a trial on Normal.
 constexpr Per<Trial, int> CivPoints{{{1, 1, 1, 1, 5, 6, 7, 8, 9}}};
@@ -111,6 +115,7 @@ EventText TrialsResult::Failed(Trial trial) const {
 }
 
 EventText TrialsResult::Won(Trial trial) const {
+  UnlockAchievement(Achievements[trial]);
   GameContext& game = Game();
   const bool firstTime = !std::exchange(game.TrialReward[trial], true);
   return GenerateTrialCompleted(firstTime ? CivPoints[trial] : 0);
@@ -125,8 +130,7 @@ EventText TrialsResult::GenerateTrialCompleted(int points) const {
     case DifficultyLevel::Normal: break;
   }
   game.CivPoints = SafeAdd(game.CivPoints, points);
-  return {GoodNews("event_125_title"),
-          LocalizationSystem::ReplaceTags(Text("event_125_descr", game.TrialScore()))};
+  return {GoodNews("event_125_title"), LocalizationSystem::ReplaceTags(Text("event_125_descr", game.TrialScore()))};
 }
 
 }  // namespace halcyon

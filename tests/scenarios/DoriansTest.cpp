@@ -100,6 +100,7 @@ TEST_F(DoriansTest, AWonBattleBringsTheRewardTheReportAndGlory) {
   ASSERT_EQ(Showing(), "dialog TrialsResult");
   EXPECT_EQ(Title(), GoodNews("event_125_title"));
   EXPECT_EQ(Game().CivPoints, civPoints + 1);
+  EXPECT_TRUE(TakeLog(LogType::Warning, " achiv1ach "));
   Close();
   ASSERT_EQ(Showing(), "dialog WinnerGlory");
   EXPECT_EQ(Message(), Text("event_10_descr", 10, 10));
@@ -187,6 +188,7 @@ TEST_F(DoriansTest, TheSameArmyComesAfterALoadAndTheGloryEndsAfterOne) {
   Close();
   Press(4);
   CloseAll();
+  EXPECT_TRUE(TakeLog(LogType::Warning, " achiv1ach "));
   ASSERT_TRUE(Started("WinnerGlory"));
 
   SaveLoad();

@@ -3,16 +3,8 @@
 #include "world/DiplomacySystem.h"
 
 namespace halcyon {
-namespace {
-
-// The later steps of the history are not written yet; asking for their events is no fault of these.
-constexpr std::string_view LaterEvents = "Unsupported event: ";
-
-}  // namespace
-
 void EventTest::Begin(std::string_view home, DifficultyLevel difficulty) {
   StartGame(home, difficulty);
-  TakeLog(LogType::Error, LaterEvents);
   CloseAll();
 }
 
@@ -23,8 +15,8 @@ void EventTest::SaveLoad() {
 
 EventWindowView* EventTest::Top() const {
   EventScreens& screens = Screens();
-  for (EventWindowView* window : std::initializer_list<EventWindowView*>{
-           screens.battleResult(), screens.bigDialog(), screens.battle(), screens.dialog()}) {
+  for (EventWindowView* window : std::initializer_list<EventWindowView*>{screens.battleResult(), screens.bigDialog(),
+                                                                         screens.battle(), screens.dialog()}) {
     if (window->IsActive()) return window;
   }
   return nullptr;
@@ -57,13 +49,11 @@ EventActionView& EventTest::Card(int card) const {
 void EventTest::Press(int card) {
   const std::string window = Showing();
   ASSERT_TRUE(Card(card).actionButton()->click()) << "Card " << card << " of " << window;
-  TakeLog(LogType::Error, LaterEvents);
 }
 
 void EventTest::Close() {
   const std::string window = Showing();
   ASSERT_TRUE(Top() && Top()->closeButton()->click()) << "Closing " << window;
-  TakeLog(LogType::Error, LaterEvents);
 }
 
 void EventTest::CloseAll() {
@@ -81,7 +71,6 @@ void EventTest::PassTurns(int turns) {
   for (int turn = 0; turn < turns; ++turn) {
     Game().Turn.Add(1);
     Engine().Update();
-    TakeLog(LogType::Error, LaterEvents);
   }
 }
 

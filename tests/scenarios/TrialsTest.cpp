@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Reward {
   DifficultyLevel Difficulty;
   halcyon::Trial Trial;
+  const char* Achievement;
   int Points;
   int Score;
 };
@@ -71,19 +72,21 @@ TEST_P(TrialRewardTest, IsPaidOnceWhateverTheReports) {
   ExpectReport(GoodNews("event_125_title"), won);
   EXPECT_EQ(Game().CivPoints, civPoints + reward.Points);
   EXPECT_TRUE(Game().TrialReward[reward.Trial]);
+  EXPECT_TRUE(TakeLog(LogType::Warning, std::string(" ") + reward.Achievement + " "));
 
   ReportTrial(reward.Trial, TrialOutcome::Won);
   ExpectReport(GoodNews("event_125_title"), won);
   EXPECT_EQ(Game().CivPoints, civPoints + reward.Points);
+  EXPECT_TRUE(TakeLog(LogType::Warning, std::string(" ") + reward.Achievement + " "));
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, TrialRewardTest,
-                         testing::Values(Reward{DifficultyLevel::Easy, Trial::Dorians, 0, 2},
-                                         Reward{DifficultyLevel::Normal, Trial::Dorians, 1, 5},
-                                         Reward{DifficultyLevel::Hard, Trial::Dorians, 2, 10},
-                                         Reward{DifficultyLevel::Easy, Trial::Christians, 2, 2},
-                                         Reward{DifficultyLevel::Normal, Trial::Scythians, 6, 5},
-                                         Reward{DifficultyLevel::Hard, Trial::Arabs, 18, 10}));
+                         testing::Values(Reward{DifficultyLevel::Easy, Trial::Dorians, "achiv1ach", 0, 2},
+                                         Reward{DifficultyLevel::Normal, Trial::Dorians, "achiv1ach", 1, 5},
+                                         Reward{DifficultyLevel::Hard, Trial::Dorians, "achiv1ach", 2, 10},
+                                         Reward{DifficultyLevel::Easy, Trial::Christians, "achiv7ach", 2, 2},
+                                         Reward{DifficultyLevel::Normal, Trial::Scythians, "achiv6ach", 6, 5},
+                                         Reward{DifficultyLevel::Hard, Trial::Arabs, "achiv10ach", 18, 10}));
 
 TEST_F(TrialsTest, TwoTrialsDecidedBehindAnOpenWindowEachGetTheirReport) {
   Begin("athens");
@@ -96,6 +99,7 @@ TEST_F(TrialsTest, TwoTrialsDecidedBehindAnOpenWindowEachGetTheirReport) {
 
   ExpectReport(GoodNews("event_125_title"), Text("event_125_descr", 5));
   EXPECT_EQ(Game().CivPoints, civPoints + 1);
+  EXPECT_TRUE(TakeLog(LogType::Warning, " achiv2ach "));
   ExpectReport(BadNews("event_125_title_2"), Failure("event_125_descr_2", "event_125_descr_11"));
   EXPECT_EQ(Game().CivPoints, civPoints + 1);
   EXPECT_EQ(Showing(), "none");

@@ -68,8 +68,8 @@ void BattleEvent::Fight() const {
 EventText BattleEvent::ShowResult() const {
   const BattleResult& result = _battleResult;
   const bool won = result.IsPlayerWin;
-  const std::string outcome = BattleSystem::GetBattleResult(result.PlayerCasualty, result.EnemyCasualty, false,
-                                                            result.Attacker.IsPlayer, won);
+  const std::string outcome =
+      BattleSystem::GetBattleResult(result.PlayerCasualty, result.EnemyCasualty, false, result.Attacker.IsPlayer, won);
   std::string text;
   for (const std::string& line : StatusLines(result)) {
     if (!text.empty()) text += '\n';

@@ -1,8 +1,8 @@
 #include "scenarios/war/Dorians.h"
 
-#include <array>
-
 #include <fmt/format.h>
+
+#include <array>
 
 #include "scenarios/Trials.h"
 #include "services/IconTags.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr Per<DifficultyLevel, float> DorianArmies{{{15, 20, 30}}};
 
 // The cities that hear of the victor's envoys, where they stand on the map of Greece.
-constexpr std::array<std::string_view, 7> EnvoyCities{"sparta", "athens", "thebes", "olympia",
+constexpr std::array<std::string_view, 7> EnvoyCities{"sparta",  "athens",  "thebes", "olympia",
                                                       "larissa", "knossos", "corinth"};
 
 enum RewardCard { PeaceCard = 1, GoldCard = 2, CaptivesCard = 3, EnvoysCard = 4 };
@@ -45,8 +45,8 @@ BattleEvent::Enemy DorianInvasion::EnemySide() const {
 }
 
 EventText DorianInvasion::Describe() const {
-  const std::string losses = fmt::format("{} {}, {} {}", TargetPopulation, ToIconTag("population"),
-                                         TargetProduction, ToIconTag("production"));
+  const std::string losses =
+      fmt::format("{} {}, {} {}", TargetPopulation, ToIconTag("population"), TargetProduction, ToIconTag("production"));
   return {BadNews("event_25_title"), LocalizationSystem::ReplaceTags(Text("event_25_descr", losses))};
 }
 
