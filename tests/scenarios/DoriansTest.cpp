@@ -240,6 +240,8 @@ TEST_F(DoriansTest, EnvoysReachOnlyTheFreeCitiesThatHaveAppeared) {
   const float corinthians = place("corinth", true, CityStatus::Colony);
   const CityContext* home = diplomacy.FindCityContext("athens");
   const float athenians = home ? home->RelationToPlayer : 0;
+  // A map without one of them: it is passed over in silence.
+  State().Cities.Remove(diplomacy.RequireCity("olympia"));
 
   Engine().ShowEventInQueue("DorianDefeat");
   ASSERT_EQ(Showing(), "cards DorianDefeat");

@@ -13,11 +13,11 @@ namespace halcyon {
 // An event says only who the enemy is, what is at stake and what follows.
 class BattleEvent : public GameEvent {
  public:
-  EventWindow ShowEffect() const final;
-  EventText ShowResult() const final;
+  EventWindow ShowEffect() const override;
+  EventText ShowResult() const override;
   // Closable while its countdown runs; the fight waits until it cannot be closed.
   bool CanCloseEvent() const override;
-  void ResolveAction(int index) const final;
+  void ResolveAction(int index) const override;
 
  protected:
   struct Enemy {
