@@ -8,6 +8,7 @@ Item {
     required property EventScreens view
 
     anchors.fill: parent
+    z: view.dialog.depth
 
     EventDialog { dialogView: windows.view.dialog }
     EventBigDialog { dialogView: windows.view.bigDialog }
