@@ -1,5 +1,5 @@
 #include "scenarios/EventPatterns.h"
-#include "scenarios/EventTest.h"
+#include "scenarios/StoryTest.h"
 #include "services/Colored.h"
 #include "world/DiplomacySystem.h"
 
@@ -10,7 +10,7 @@ using testing::HasSubstr;
 
 constexpr int CountdownTurns = 10;
 
-class DoriansTest : public EventTest {
+class DoriansTest : public StoryTest {
  protected:
   void Invade(DifficultyLevel difficulty = DifficultyLevel::Normal) {
     Begin("athens", difficulty);

@@ -1,11 +1,11 @@
 #include "scenarios/EventPatterns.h"
-#include "scenarios/EventTest.h"
+#include "scenarios/StoryTest.h"
 #include "scenarios/Trials.h"
 
 namespace halcyon {
 namespace {
 
-class TrialsTest : public EventTest {
+class TrialsTest : public StoryTest {
  protected:
   // The report of the trial, once the window on top lets it through.
   void ExpectReport(std::string_view title, const std::string& text) {

@@ -10,7 +10,7 @@
 namespace halcyon {
 
 // The whole game with its events, played through the buttons of their windows and icons.
-class EventTest : public GameTest {
+class StoryTest : public GameTest {
  protected:
   // Starts a game and closes whatever its first turn opened.
   void Begin(std::string_view home, DifficultyLevel difficulty = DifficultyLevel::Normal);
