@@ -17,6 +17,8 @@ class EventWindowsTest : public GameTest {
     StartGame("athens");
     _probes.emplace(Screens());
   }
+  // The probes stand in for the game's events, so the hints that wait for the Dorians find no such event.
+  void TearDown() override { TakeLogLine(LogType::Error, "Unsupported event: DorianInvasion"); }
 
   EventScreens& Screens() const { return *Playing().eventScreens(); }
   static std::string Colour(std::string_view colour, std::string_view text) {
