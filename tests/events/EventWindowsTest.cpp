@@ -17,6 +17,8 @@ class EventWindowsTest : public GameTest {
     StartGame("athens");
     _probes.emplace(Screens());
   }
+  // The probes stand in for the game's events, so the hints that wait for the Dorians find no such event.
+  void TearDown() override { TakeLogLine(LogType::Error, "Unsupported event: DorianInvasion"); }
 
   EventScreens& Screens() const { return *Playing().eventScreens(); }
   static std::string Colour(std::string_view colour, std::string_view text) {
@@ -178,6 +180,19 @@ TEST_F(EventWindowsTest, OnlyTheDesktopShowsAHover) {
   EXPECT_EQ(icon.GetState(), EventIconView::State::Hovered);
   icon.button()->exit();
   EXPECT_EQ(icon.GetState(), EventIconView::State::Clear);
+}
+
+TEST_F(EventWindowsTest, TheTurnWaitsForAWindowThatIsStillToOpen) {
+  const int turn = Game().Turn.Value();
+  EventSystem().ShowFinalScreen(FinalResult::Victory);
+  EXPECT_TRUE(EndTurnButton().click());
+  Step();
+  EXPECT_EQ(Game().Turn.Value(), turn) << "the final screen is on its way";
+  Wait(0.2f);
+  EXPECT_TRUE(Screens().finalScreen()->IsActive());
+  EXPECT_FALSE(EndTurnButton().click());
+  // The final screen hands out achievements, and no store runs under the tests.
+  TakeLog(LogType::Warning, "achievement");
 }
 
 TEST(UnwrittenEventsTest, NamesOnlyEventsThatAreStillToBeWritten) {
