@@ -51,12 +51,13 @@ Item {
         Column {
             id: retrainChoice
 
+            width: 5 * Theme.touchSize + 4 * Theme.gap
             spacing: 6
 
             Heading { width: retrain.width; control: page.view.retrainTitle }
-            Caption { width: 500; control: page.view.retrainFrom }
+            Caption { width: parent.width; control: page.view.retrainFrom }
             SpecialistChoice { view: page.view.retrainFromGroup }
-            Caption { width: 500; control: page.view.retrainTo }
+            Caption { width: parent.width; control: page.view.retrainTo }
             SpecialistChoice { view: page.view.retrainToGroup }
         }
 
@@ -75,10 +76,11 @@ Item {
         Column {
             id: hireChoice
 
+            width: 5 * Theme.touchSize + 4 * Theme.gap
             spacing: 6
 
             Heading { width: hire.width; control: page.view.hireTitle }
-            Caption { width: 500; control: page.view.hireSelect }
+            Caption { width: parent.width; control: page.view.hireSelect }
             SpecialistChoice { view: page.view.hireGroup }
         }
 
