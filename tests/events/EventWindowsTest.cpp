@@ -182,6 +182,19 @@ TEST_F(EventWindowsTest, OnlyTheDesktopShowsAHover) {
   EXPECT_EQ(icon.GetState(), EventIconView::State::Clear);
 }
 
+TEST_F(EventWindowsTest, TheTurnWaitsForAWindowThatIsStillToOpen) {
+  const int turn = Game().Turn.Value();
+  EventSystem().ShowFinalScreen(FinalResult::Victory);
+  EXPECT_TRUE(EndTurnButton().click());
+  Step();
+  EXPECT_EQ(Game().Turn.Value(), turn) << "the final screen is on its way";
+  Wait(0.2f);
+  EXPECT_TRUE(Screens().finalScreen()->IsActive());
+  EXPECT_FALSE(EndTurnButton().click());
+  // The final screen hands out achievements, and no store runs under the tests.
+  TakeLog(LogType::Warning, "achievement");
+}
+
 TEST(UnwrittenEventsTest, NamesOnlyEventsThatAreStillToBeWritten) {
   for (const EventClass& written : EventClasses()) {
     EXPECT_THAT(UnwrittenEvents, Not(testing::Contains(written.Name))) << "no longer to be written";

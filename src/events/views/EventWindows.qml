@@ -15,4 +15,6 @@ Item {
     EventBattle { battleView: windows.view.battle }
     EventBattleResult { resultView: windows.view.battleResult }
     EventUnion { view: windows.view.unionDialog }
+    WelcomeScreen { view: windows.view.welcome }
+    FinalScreen { view: windows.view.finalScreen }
 }

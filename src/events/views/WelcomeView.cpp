@@ -64,9 +64,12 @@ void WelcomeView::Show() {
     _title.SetText(LocalizationSystem::ReplaceTags(Colored(style->Color, Text(style->Title))));
     _message.SetText(Text(style->Message));
     _bonus.SetText(LocalizationSystem::ReplaceTags(Colored(style->Color, Text(style->Bonus))));
-    const Sprite& shield = (Stats().*style->Shield)().Model().Icon;
-    _shield1.SetSprite(shield);
-    _shield2.SetSprite(shield);
+    // White emblems, in the colour of their stat so that they stand out on parchment.
+    const Stat& stat = (Stats().*style->Shield)().Model();
+    for (Image* shield : {&_shield1, &_shield2}) {
+      shield->SetSprite(stat.Icon);
+      shield->SetColor(stat.ProgressColor);
+    }
   }
 
   _goal.SetText(Goals::GoalText());
