@@ -7,7 +7,7 @@
 namespace halcyon {
 
 void UnlockAchievement(std::string_view id) {
-  Log::Warning("Achievement " + std::string(id) + " not unlocked: no store is connected");
+  Log::Warning("The achievement " + std::string(id) + " stays locked: no store is connected");
 }
 
 }  // namespace halcyon

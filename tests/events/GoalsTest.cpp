@@ -40,7 +40,7 @@ class GoalsTest : public GameTest {
     std::vector<std::string> unlocked;
     for (const char* id : {"achiv12ach", "achiv13ach", "achiv14ach", "achiv15ach", "achiv16ach", "achiv17ach",
                            "achiv18ach", "achiv20ach", "achiv21ach", "achiv22ach"}) {
-      if (TakeLog(LogType::Warning, std::string("Failed to unlock ") + id)) unlocked.emplace_back(id);
+      if (TakeLog(LogType::Warning, "The achievement " + std::string(id) + " stays locked")) unlocked.emplace_back(id);
     }
     return unlocked;
   }

@@ -398,7 +398,7 @@ TEST_F(ScriptTest, ANewGameAndTheWorldMapStartTheQuestsOfTheCitysType) {
     Engine().RunNewGameEvents();
     EXPECT_THAT(TakeJournal(), ElementsAre(first));
     Engine().UnlockWorldMap(false);
-    EXPECT_TRUE(TakeLog(LogType::Warning, "Achievement achiv5ach not unlocked"));
+    EXPECT_TRUE(TakeLog(LogType::Warning, "The achievement achiv5ach stays locked"));
     EXPECT_THAT(TakeJournal(), ElementsAre(empire, quest));
     EXPECT_TRUE(Game().IsWorldOpened());
     EXPECT_FALSE(Game().IsBizantia.Value());
