@@ -1,9 +1,9 @@
 #include "events/BattleSystem.h"
 #include "scenarios/EventRecords.h"
 #include "services/Colored.h"
-#include "support/EventProbe.h"
 #include "support/GameTest.h"
 #include "support/UnwrittenEvents.h"
+#include "support/WindowProbes.h"
 
 namespace halcyon {
 namespace {
@@ -28,7 +28,7 @@ class EventWindowsTest : public GameTest {
     return {.NameId = "city_name_athens", .Power = power, .Army = army, .Modifier = modifier, .IsPlayer = isPlayer};
   }
 
-  std::optional<ProbeEngine> _probes;
+  std::optional<WindowProbes> _probes;
 };
 
 TEST_F(EventWindowsTest, ArmiesRoundHalvesToTheEvenNumberAndLossesDownward) {
@@ -73,7 +73,7 @@ TEST_F(EventWindowsTest, ThePredictionTellsATieOfWholeNumbersAgainstTheAttacker)
 }
 
 TEST_F(EventWindowsTest, TheCountdownLineShowsOnlyACountdown) {
-  Probe& siege = _probes->Add("Siege", "25");
+  WindowProbe& siege = _probes->Add("Siege", "25");
   siege.IsBattleEvent = true;
   siege.Window = {"Siege", "They come.", {{"Fight"}, {"Yield"}}};
   BattleContext& sides = Battles().GetOrCreateEventBattle("25");
@@ -95,7 +95,7 @@ TEST_F(EventWindowsTest, TheCountdownLineShowsOnlyACountdown) {
 }
 
 TEST_F(EventWindowsTest, TheBattleWindowShowsTheSidesOfItsOwnBattle) {
-  Probe& siege = _probes->Add("Siege", "25");
+  WindowProbe& siege = _probes->Add("Siege", "25");
   siege.IsBattleEvent = true;
   siege.Window = {"Siege", "They come.", {{"Fight", "Win glory"}, {"Yield", "Pay", "Give in", false}}};
   BattleContext& battle = Battles().GetOrCreateEventBattle("25");
@@ -118,12 +118,12 @@ TEST_F(EventWindowsTest, TheBattleWindowShowsTheSidesOfItsOwnBattle) {
 }
 
 TEST_F(EventWindowsTest, IconsCountDownAndOpenEndedOnesReadInfinite) {
-  Probe& counted = _probes->Add("Counted", "1");
-  Probe& open = _probes->Add("Open", "2");
-  Probe& none = _probes->Add("None", "3");
+  WindowProbe& counted = _probes->Add("Counted", "1");
+  WindowProbe& open = _probes->Add("Open", "2");
+  WindowProbe& none = _probes->Add("None", "3");
   counted.Duration = 3;
   open.Duration = 1000;
-  for (Probe* probe : {&counted, &open, &none}) probe->OnStart = false;
+  for (WindowProbe* probe : {&counted, &open, &none}) probe->OnStart = false;
   GameEventSystem& engine = _probes->Start();
   engine.RunEventInQueue("Counted");
   engine.RunEventInQueue("Open");
@@ -159,7 +159,7 @@ TEST_F(EventWindowsTest, IconsCountDownAndOpenEndedOnesReadInfinite) {
 }
 
 TEST_F(EventWindowsTest, OnlyTheDesktopShowsAHover) {
-  Probe& event = _probes->Add("Counted", "1");
+  WindowProbe& event = _probes->Add("Counted", "1");
   event.Duration = 4;
   event.OnStart = false;
   event.Window = {"Counted", "Four turns."};

@@ -1,6 +1,6 @@
 #include "events/BattleSystem.h"
 #include "screens/ScreenTest.h"
-#include "support/EventProbe.h"
+#include "support/WindowProbes.h"
 
 namespace halcyon {
 namespace {
@@ -11,6 +11,8 @@ class EventScreensTest : public ScreenTest {
     StartGame("athens");
     _probes.emplace(Screens());
   }
+  // The probes stand in for the game's events, so the hints that wait for the Dorians find no such event.
+  void TearDown() override { TakeLogLine(LogType::Error, "Unsupported event: DorianInvasion"); }
 
   EventScreens& Screens() const { return *Playing().eventScreens(); }
   static BattleSide Side(std::string name, Sprite shield, float power, float army, bool isPlayer) {
@@ -19,7 +21,7 @@ class EventScreensTest : public ScreenTest {
 
   static std::string Tags(std::string_view text) { return LocalizationSystem::ReplaceTags(text); }
 
-  std::optional<ProbeEngine> _probes;
+  std::optional<WindowProbes> _probes;
 };
 
 constexpr char Words[] =
@@ -27,11 +29,11 @@ constexpr char Words[] =
     "waits for you to speak.";
 
 TEST_F(EventScreensTest, ThePlainWindowSubmitsOnceAndThenLetsTheNextWindowIn) {
-  Probe& tax = _probes->Add("Tax", "7");
+  WindowProbe& tax = _probes->Add("Tax", "7");
   tax.Window = {"A Tax on Olive Oil", Words};
   tax.Submit = "Pay the tax";
   tax.CanClose = false;
-  Probe& news = _probes->Add("News", "8");
+  WindowProbe& news = _probes->Add("News", "8");
   news.Window = {"News from the Harbour", "Ships are in."};
   GameEventSystem& engine = _probes->Start();
   tax.OnChoice = [&](int) { engine.ShowEventInQueue("News"); };
@@ -56,14 +58,14 @@ TEST_F(EventScreensTest, ThePlainWindowSubmitsOnceAndThenLetsTheNextWindowIn) {
 }
 
 TEST_F(EventScreensTest, TheFourCardWindowReportsTheChosenCard) {
-  Probe& council = _probes->Add("Council", "110");
+  WindowProbe& council = _probes->Add("Council", "110");
   council.Window = {"The Council Meets",
                     Words,
                     {{"Build walls", Tags("[stat_gold] -200, and the city is safe for ten turns."), "Build"},
                      {"Send envoys", Tags("[stat_envoy] +5"), "Send", false},
                      {"Feast", Tags("[stat_cult] +10%"), "Feast"},
                      EventCard::Hidden()}};
-  Probe& news = _probes->Add("News", "8");
+  WindowProbe& news = _probes->Add("News", "8");
   news.Window = {"News", "Ships are in."};
   GameEventSystem& engine = _probes->Start();
   council.OnChoice = [&](int) { engine.ShowEventInQueue("News"); };
@@ -93,7 +95,7 @@ TEST_F(EventScreensTest, TheFourCardWindowReportsTheChosenCard) {
 }
 
 TEST_F(EventScreensTest, AFightOpensItsResultOverTheBattleWindow) {
-  Probe& siege = _probes->Add("Siege", "25");
+  WindowProbe& siege = _probes->Add("Siege", "25");
   siege.IsBattleEvent = true;
   siege.Duration = 5;
   siege.Window = {"The Dorians at the Gates",
