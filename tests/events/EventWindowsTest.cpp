@@ -182,6 +182,28 @@ TEST_F(EventWindowsTest, OnlyTheDesktopShowsAHover) {
   EXPECT_EQ(icon.GetState(), EventIconView::State::Clear);
 }
 
+TEST_F(EventWindowsTest, AResultWindowOutlivesItsEventAndStillLetsTheQueueOn) {
+  WindowProbe& quest = _probes->Add("Quest", "5");
+  quest.OnStart = false;
+  quest.Window = {"Quest Fulfilled", "The city rejoices."};
+  WindowProbe& news = _probes->Add("News", "6");
+  news.Window = {"News", "Ships are in."};
+  GameEventSystem& engine = _probes->Start();
+  engine.RunEventInQueue("Quest");
+  EXPECT_FALSE(engine.HasPendingWindows()) << "a quest starts with its icon alone";
+
+  engine.TryCompleteEvent("Quest", /*forced=*/true);
+  EventDialogView& dialog = *Screens().dialog();
+  ASSERT_TRUE(dialog.IsActive());
+  EXPECT_EQ(dialog.title()->Text(), "Quest Fulfilled");
+  EXPECT_FALSE(engine.IsEventStarted("Quest")) << "the result ends it";
+  engine.ShowEventInQueue("News");
+  ASSERT_TRUE(dialog.closeButton()->click());
+  EXPECT_EQ(dialog.title()->Text(), "News") << "the ended event's window still hands the queue on";
+  ASSERT_TRUE(dialog.closeButton()->click());
+  EXPECT_FALSE(engine.HasPendingWindows());
+}
+
 TEST_F(EventWindowsTest, TheTurnWaitsForAWindowThatIsStillToOpen) {
   const int turn = Game().Turn.Value();
   EventSystem().ShowFinalScreen(FinalResult::Victory);

@@ -117,6 +117,11 @@ TEST_F(EventScreensTest, AFightOpensItsResultOverTheBattleWindow) {
   ASSERT_TRUE(window.IsActive());
   Wait(3.5f);
   Screenshot("event_battle");
+  Resize(2560, 1080);
+  Screenshot("event_battle_2560");
+  Resize(1440, 1080);
+  Screenshot("event_battle_1440");
+  Resize(1920, 1080);
   Tap(*window.fight()->actionButton());
   EXPECT_EQ(siege.Choices, std::vector{1});
   EXPECT_FALSE(window.IsActive());
