@@ -139,6 +139,20 @@ TEST_F(EventScreensTest, AFightOpensItsResultOverTheBattleWindow) {
   EXPECT_EQ(siege.Choices, std::vector{1});
 }
 
+TEST_F(EventScreensTest, TheDoriansComeWithTheirOwnTextsAndFitTheWindow) {
+  EventSystem().RunEventInQueue("DorianInvasion");
+  Wait(3.5f);
+  EventBattleView& window = *Screens().battle();
+  if (!window.IsActive()) Tap(Screens().icons()->At(0).button()[0]);
+  ASSERT_TRUE(window.IsActive());
+  Screenshot("event_battle_dorians");
+  Resize(1440, 1080);
+  Screenshot("event_battle_dorians_1440");
+  Resize(1920, 1080);
+  Tap(*window.closeButton());
+  EXPECT_FALSE(window.IsActive());
+}
+
 TEST_F(EventScreensTest, TheUnionIsDecidedOnlyByAChoice) {
   GameEventSystem& engine = _probes->Start();
   engine.ShowUnionScreen();
