@@ -1,9 +1,9 @@
 #include "events/BattleSystem.h"
 #include "scenarios/EventRecords.h"
 #include "services/Colored.h"
-#include "support/EventProbe.h"
 #include "support/GameTest.h"
 #include "support/UnwrittenEvents.h"
+#include "support/WindowProbes.h"
 
 namespace halcyon {
 namespace {
@@ -28,7 +28,7 @@ class EventWindowsTest : public GameTest {
     return {.NameId = "city_name_athens", .Power = power, .Army = army, .Modifier = modifier, .IsPlayer = isPlayer};
   }
 
-  std::optional<ProbeEngine> _probes;
+  std::optional<WindowProbes> _probes;
 };
 
 TEST_F(EventWindowsTest, ArmiesRoundHalvesToTheEvenNumberAndLossesDownward) {
@@ -180,6 +180,28 @@ TEST_F(EventWindowsTest, OnlyTheDesktopShowsAHover) {
   EXPECT_EQ(icon.GetState(), EventIconView::State::Hovered);
   icon.button()->exit();
   EXPECT_EQ(icon.GetState(), EventIconView::State::Clear);
+}
+
+TEST_F(EventWindowsTest, AResultWindowOutlivesItsEventAndStillLetsTheQueueOn) {
+  WindowProbe& quest = _probes->Add("Quest", "5");
+  quest.OnStart = false;
+  quest.Window = {"Quest Fulfilled", "The city rejoices."};
+  WindowProbe& news = _probes->Add("News", "6");
+  news.Window = {"News", "Ships are in."};
+  GameEventSystem& engine = _probes->Start();
+  engine.RunEventInQueue("Quest");
+  EXPECT_FALSE(engine.HasPendingWindows()) << "a quest starts with its icon alone";
+
+  engine.TryCompleteEvent("Quest", /*forced=*/true);
+  EventDialogView& dialog = *Screens().dialog();
+  ASSERT_TRUE(dialog.IsActive());
+  EXPECT_EQ(dialog.title()->Text(), "Quest Fulfilled");
+  EXPECT_FALSE(engine.IsEventStarted("Quest")) << "the result ends it";
+  engine.ShowEventInQueue("News");
+  ASSERT_TRUE(dialog.closeButton()->click());
+  EXPECT_EQ(dialog.title()->Text(), "News") << "the ended event's window still hands the queue on";
+  ASSERT_TRUE(dialog.closeButton()->click());
+  EXPECT_FALSE(engine.HasPendingWindows());
 }
 
 TEST_F(EventWindowsTest, TheTurnWaitsForAWindowThatIsStillToOpen) {

@@ -1,6 +1,6 @@
 #include "events/BattleSystem.h"
 #include "screens/ScreenTest.h"
-#include "support/EventProbe.h"
+#include "support/WindowProbes.h"
 
 namespace halcyon {
 namespace {
@@ -21,7 +21,7 @@ class EventScreensTest : public ScreenTest {
 
   static std::string Tags(std::string_view text) { return LocalizationSystem::ReplaceTags(text); }
 
-  std::optional<ProbeEngine> _probes;
+  std::optional<WindowProbes> _probes;
 };
 
 constexpr char Words[] =
@@ -117,6 +117,11 @@ TEST_F(EventScreensTest, AFightOpensItsResultOverTheBattleWindow) {
   ASSERT_TRUE(window.IsActive());
   Wait(3.5f);
   Screenshot("event_battle");
+  Resize(2560, 1080);
+  Screenshot("event_battle_2560");
+  Resize(1440, 1080);
+  Screenshot("event_battle_1440");
+  Resize(1920, 1080);
   Tap(*window.fight()->actionButton());
   EXPECT_EQ(siege.Choices, std::vector{1});
   EXPECT_FALSE(window.IsActive());
@@ -132,6 +137,20 @@ TEST_F(EventScreensTest, AFightOpensItsResultOverTheBattleWindow) {
   EXPECT_TRUE(window.IsActive()) << "its icon opens it again";
   Tap(*window.closeButton());
   EXPECT_EQ(siege.Choices, std::vector{1});
+}
+
+TEST_F(EventScreensTest, TheDoriansComeWithTheirOwnTextsAndFitTheWindow) {
+  EventSystem().RunEventInQueue("DorianInvasion");
+  Wait(3.5f);
+  EventBattleView& window = *Screens().battle();
+  if (!window.IsActive()) Tap(Screens().icons()->At(0).button()[0]);
+  ASSERT_TRUE(window.IsActive());
+  Screenshot("event_battle_dorians");
+  Resize(1440, 1080);
+  Screenshot("event_battle_dorians_1440");
+  Resize(1920, 1080);
+  Tap(*window.closeButton());
+  EXPECT_FALSE(window.IsActive());
 }
 
 TEST_F(EventScreensTest, TheUnionIsDecidedOnlyByAChoice) {

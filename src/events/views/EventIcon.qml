@@ -25,13 +25,11 @@ Item {
         arrival.start()
     }
 
-    Component.onCompleted: if (view.arrivals > 0) slideIn()
+    // The view tells every change at once; only a new arrival slides.
+    readonly property int arrivals: view.arrivals
 
-    Connections {
-        target: icon.view
-
-        function onArrivalsChanged() { icon.slideIn() }
-    }
+    onArrivalsChanged: slideIn()
+    Component.onCompleted: if (arrivals > 0) slideIn()
 
     Item {
         id: ground
@@ -71,7 +69,6 @@ Item {
         width: parent.width * 0.6
         height: width
         sprite: icon.view.icon.sprite
-        tint: Theme.ivory
     }
 
     // The hover and press looks.

@@ -43,7 +43,11 @@ class EventIconView : public Node, public ContextView<GameEventContext> {
 
  private:
   int Look() const { return static_cast<int>(_state); }
+
+ public:
   int Arrivals() const { return _arrivals; }
+
+ private:
   void Initialize() override;
   void UpdateState() override;
   void Dispose() override { SetActive(false); }

@@ -42,9 +42,9 @@ void EventScreens::AddIcon(GameEventContext& event, bool slideIn) {
   }
   if (!icon) icon = &_icons.Add();
   icon->Attach(event);
-  icon->SetSlot(static_cast<int>(
-                    std::ranges::count_if(_icons.All(), [](const EventIconView& shown) { return !shown.IsFree(); })) -
-                1);
+  // At the end of the row, until the engine orders it.
+  const auto shown = std::ranges::count_if(_icons.All(), [](const EventIconView& other) { return !other.IsFree(); });
+  icon->SetSlot(static_cast<int>(shown) - 1);
   if (slideIn) icon->Show();
 }
 

@@ -44,9 +44,9 @@ class WindowProbe final : public GameEvent {
 };
 
 // An engine of probes, in place of the game's own, with the game scene's windows.
-class ProbeEngine {
+class WindowProbes {
  public:
-  explicit ProbeEngine(EventScreens& screens) : _screens(screens) {}
+  explicit WindowProbes(EventScreens& screens) : _screens(screens) {}
 
   WindowProbe& Add(std::string name, std::string id) {
     WindowProbe& probe = *_probes.emplace_back(std::make_unique<WindowProbe>(std::move(name), std::move(id)));
