@@ -86,7 +86,9 @@ TEST_F(EventWindowsTest, TheCountdownLineShowsOnlyACountdown) {
     GameEventContext& ctx = *engine.RunEventInQueue("Siege");
     ASSERT_TRUE(battle.IsActive());
     EXPECT_EQ(battle.duration()->IsActive(), turns >= 1 && turns <= 999) << turns;
-    if (battle.duration()->IsActive()) EXPECT_EQ(battle.duration()->Text(), Text("battle_before_attack_turns", turns));
+    if (battle.duration()->IsActive()) {
+      EXPECT_EQ(battle.duration()->Text(), Text("battle_before_attack_turns", turns));
+    }
     ASSERT_TRUE(battle.closeButton()->click());
     engine.AbortEvent(ctx.Model());
     engine.EndEvent("Siege");
