@@ -20,7 +20,7 @@ constexpr float AlliesShare = 0.5f;
 // By Shield.
 constexpr std::array<std::string_view, 10> ShieldPictures{
     "shields/dorians", "shields/persians",  "shields/rome_legion", "shields/ostrogoths", "shields/sarmatians",
-    "shields/dacians", "shields/scythians", "shields/huns", "shields/arabs",      "shields/empire"};
+    "shields/dacians", "shields/scythians", "shields/huns",        "shields/arabs",      "shields/empire"};
 
 // Rome's legions grow with every turn after its rise.
 constexpr int RomeRises = 80;
