@@ -6,7 +6,7 @@
 #include "events/GameEventSystem.h"
 #include "platform/Random.h"
 #include "ports/ITutorial.h"
-#include "services/Achievements.h"
+#include "services/AchievementsSystem.h"
 #include "world/WorldMap.h"
 
 namespace halcyon {
@@ -222,7 +222,7 @@ void GameEventSystem::RunNewGameEvents() {
 
 void GameEventSystem::UnlockWorldMap(bool isBezantia) {
   ::halcyon::UnlockWorldMap();
-  UnlockAchievement("achiv5ach");
+  AchievementsSystem::Unlock("achiv5ach");
 
   const WorldQuest* quest = FindWorldQuest(Home().CityType);
   if (isBezantia) {

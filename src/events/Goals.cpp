@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "services/Achievements.h"
+#include "services/AchievementsSystem.h"
 #include "services/Colored.h"
 #include "services/LocalizationSystem.h"
 #include "state/GameState.h"
@@ -80,19 +80,19 @@ std::string ScoreText(const GameContext& game, bool isWin, int winType) {
 void UnlockAchievements(const GameContext& game, int score) {
   const CityType type = game.Model().CityType;
   switch (type) {
-    case CityType::War: UnlockAchievement("achiv13ach"); break;
-    case CityType::Trade: UnlockAchievement("achiv20ach"); break;
-    case CityType::Culture: UnlockAchievement("achiv12ach"); break;
+    case CityType::War: AchievementsSystem::Unlock("achiv13ach"); break;
+    case CityType::Trade: AchievementsSystem::Unlock("achiv20ach"); break;
+    case CityType::Culture: AchievementsSystem::Unlock("achiv12ach"); break;
     default: break;
   }
-  if (score >= 40) UnlockAchievement("achiv14ach");
-  if (score >= 90) UnlockAchievement("achiv15ach");
+  if (score >= 40) AchievementsSystem::Unlock("achiv14ach");
+  if (score >= 90) AchievementsSystem::Unlock("achiv15ach");
   if (score < 150) return;
-  UnlockAchievement("achiv16ach");
+  AchievementsSystem::Unlock("achiv16ach");
   // The best score on the hardest level, for each type.
-  if (score == 200 && type == CityType::Culture) UnlockAchievement("achiv18ach");
-  if (score == 190 && type == CityType::Trade) UnlockAchievement("achiv21ach");
-  if (score == 190 && type == CityType::War) UnlockAchievement("achiv17ach");
+  if (score == 200 && type == CityType::Culture) AchievementsSystem::Unlock("achiv18ach");
+  if (score == 190 && type == CityType::Trade) AchievementsSystem::Unlock("achiv21ach");
+  if (score == 190 && type == CityType::War) AchievementsSystem::Unlock("achiv17ach");
 }
 
 }  // namespace halcyon::Goals

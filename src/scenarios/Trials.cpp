@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "scenarios/EventPatterns.h"
-#include "services/Achievements.h"
+#include "services/AchievementsSystem.h"
 #include "services/SoundSystem.h"
 
 namespace halcyon {
@@ -115,7 +115,7 @@ EventText TrialsResult::Failed(Trial trial) const {
 }
 
 EventText TrialsResult::Won(Trial trial) const {
-  UnlockAchievement(Achievements[trial]);
+  AchievementsSystem::Unlock(Achievements[trial]);
   GameContext& game = Game();
   const bool firstTime = !std::exchange(game.TrialReward[trial], true);
   return GenerateTrialCompleted(firstTime ? CivPoints[trial] : 0);

@@ -1,0 +1,13 @@
+#include "services/AchievementsSystem.h"
+
+#include <string>
+
+#include "platform/Log.h"
+
+namespace halcyon {
+
+void AchievementsSystem::Unlock(std::string_view id) {
+  if (!IsInitialized()) Log::Warning("The achievement " + std::string(id) + " stays locked: no store is connected");
+}
+
+}  // namespace halcyon
