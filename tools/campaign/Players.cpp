@@ -13,7 +13,7 @@ namespace {
 constexpr int MostPressesATurn = 5;
 
 // The name under which the control's view offers it to its layout.
-QByteArray NameOf(const Control& control) {
+QByteArray NameOf(const QObject& control) {
   const QObject* view = control.parent();
   if (!view) return {};
   const QMetaObject* type = view->metaObject();
@@ -33,6 +33,15 @@ int Nesting(const QObject& object) {
 }
 
 }  // namespace
+
+std::string PathOf(const Control& control) {
+  std::string path;
+  for (const QObject* node = &control; node && node->parent(); node = node->parent()) {
+    const QByteArray name = NameOf(*node);
+    path.insert(0, "." + (name.isEmpty() ? std::string(node->metaObject()->className()) : name.toStdString()));
+  }
+  return path.empty() ? path : path.substr(1);
+}
 
 std::unique_ptr<Player> Player::Make(PlayerKind kind, std::uint32_t seed) {
   if (kind == PlayerKind::Random) return std::make_unique<RandomPlayer>(seed);

@@ -4,11 +4,15 @@
 #include <memory>
 #include <random>
 #include <span>
+#include <string>
 
 #include "Arguments.h"
 #include "platform/controls/Control.h"
 
 namespace halcyon::campaign {
+
+// "HudView.showTechs.button": the control by the names its views give it, for a trace.
+std::string PathOf(const Control& control);
 
 // Someone at the controls. Players draw from a chance of their own, never from the game's.
 class Player {

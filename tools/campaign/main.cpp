@@ -24,6 +24,8 @@ constexpr int ExitFault = 1;
 constexpr int ExitUsage = 2;
 // Frames a window may stand open with nothing to press before it counts as a trap.
 constexpr int WindowPatience = 120;
+// A player's pace: the frames after a press before the next, in which glides and fades run out.
+constexpr int QuietFrames = 30;
 // Presses on windows between two turns before they count as a loop.
 constexpr int MostWindowPresses = 500;
 
@@ -80,10 +82,15 @@ class Campaign {
     for (int press = _player->PressesThisTurn(); press > 0; --press) {
       const std::vector<Control*> controls = _game.GameControls();
       if (controls.empty()) break;
-      _player->Press(_player->Choose(controls));
+      Press(_player->Choose(controls));
       if (!Settle()) return false;
     }
     return true;
+  }
+
+  void Press(Control& control) {
+    if (_options.Trace) std::cerr << "  press " << PathOf(control) << '\n';
+    _player->Press(control);
   }
 
   // Steps until no window stands open, answering each; false once the final screen shows.
@@ -97,11 +104,11 @@ class Campaign {
       const std::vector<Control*> controls = _game.WindowControls();
       if (!controls.empty()) {
         if (++presses > MostWindowPresses) throw Fault("the windows never stop opening: " + _game.DescribeWindows());
-        _player->Press(_player->Answer(controls));
+        Press(_player->Answer(controls));
         waited = quiet = 0;
       } else if (_game.WindowOpen()) {
         if (++waited > WindowPatience) throw Fault("a window with no way out: " + _game.DescribeWindows());
-      } else if (++quiet == 2) {
+      } else if (++quiet == QuietFrames) {
         return true;
       }
     }
