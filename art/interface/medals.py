@@ -1,4 +1,5 @@
-"""The five victory medals: each grade has a nobler metal, a prouder device and one star more."""
+"""The five victory medals, each grade with a nobler metal, a prouder device and one star more; and the wooden one
+that a defeat earns."""
 
 from icons import icon
 from palette import CLAY, GOLD, INK, IVORY, OLIVE, SEA, UMBER, WINE
@@ -49,6 +50,19 @@ def medal(grade):
                          coin(grade, colour, device, enamel)])
 
 
+def wooden_medal():
+    """For a defeat: turned wood on black ribbons, a broken pot for its device and no star."""
+    wood = '#8A5A32'
+    rings = [disc(0, 0, radius, 'none', stroke=mix(wood, INK, .35), stroke_width=.8, opacity=.6)
+             for radius in (12, 21, 29, 38)]
+    return place(0, -5, [ribbons(mix(INK, UMBER, .3)), metal('metal', wood),
+                         disc(0, 0, RADIUS, 'url(#metal)', stroke=INK, stroke_width=2.5),
+                         disc(0, 0, 47, mix(wood, INK, .2), stroke=INK, stroke_width=1.5), rings,
+                         raised(lambda paint: icon('broken-pottery', 0, -2, 58, paint), mix(wood, IVORY, .5)),
+                         grain(RADIUS), glaze(47)])
+
+
 def jobs():
     for grade in GRADES:
         yield centred_picture(f'medals/{grade}', SIZE, medal, grade)
+    yield centred_picture('medals/wooden', SIZE, wooden_medal)

@@ -17,4 +17,18 @@ class IConditionalEvent {
   virtual bool CanRunEvent() const = 0;
 };
 
+// An event that works on every turn while it is started, beside its countdown.
+class ITurnEffect {
+ public:
+  virtual ~ITurnEffect() = default;
+  virtual void UpdateEffect() const = 0;
+};
+
+// A crisis that may leave the player no way out, which ends the game.
+class IWayOut {
+ public:
+  virtual ~IWayOut() = default;
+  virtual bool HasAnyAction() const = 0;
+};
+
 }  // namespace halcyon

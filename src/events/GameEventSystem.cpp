@@ -36,6 +36,8 @@ void GameEventSystem::Initialize() {
   _windows.RemoveIcons();
   for (GameEventContext& ctx : _contexts) {
     if (const GameEvent* model = FindByName(_events, ctx.ModelId)) ctx.RestoreModel(*model);
+    // The queue is not saved: a result that waited would otherwise wait for ever, and its goal go unheard.
+    ctx.QueueMode = EventQueueMode::None;
   }
   // A context whose event is no longer in the game has nothing to run; it would only linger without an icon.
   DropUnboundContexts();
@@ -117,6 +119,7 @@ void GameEventSystem::ShowEventDialog(GameEventContext& ctx) {
 }
 
 void GameEventSystem::ShowResultInQueue(GameEventContext& ctx) {
+  if (ctx.Completed.Value()) return;
   if (EventDialogOpened()) return Enqueue(ctx, EventQueueMode::ShowResult);
   const GameEvent& model = ctx.Model();
   _windows.ShowDialog(ctx, model.ShowResult());

@@ -83,12 +83,14 @@ class GameEventSystem final : public ContextSystem<GameEventContext>, public ISc
 
   // EventScript.cpp: the turn's scenario.
   void RunScriptedEvents();
+  bool TryRunSpecialRandomEvent();
+  // Crises.cpp
   void ValidateHunger();
   void ValidateGoldCollapse();
   void ValidateEnemyActions();
   void ValidateMigration();
   void ValidateDomination();
-  bool TryRunSpecialRandomEvent();
+  // Incidents.cpp
   void ValidateDiplomacyEvents();
 
   IEventWindows& _windows;

@@ -13,7 +13,7 @@
 #include "ports/ITutorial.h"
 #include "ports/IWorld.h"
 #include "services/SoundSystem.h"
-#include "shell/StandIns.h"
+#include "support/QuietScenario.h"
 #include "support/SandboxTest.h"
 
 namespace halcyon {

@@ -42,7 +42,8 @@ TEST_F(GameSceneTest, ATurnBringsFreeSpecialistsCountsHungerAndEndsTheTutorial) 
   EndTurn();
   EXPECT_EQ(game.Generals.Value(), 2);
   EXPECT_EQ(game.Envoys.Value(), 0) << "a slot with no lifetime never gives one";
-  EXPECT_EQ(game.HungerLevel.Value(), 6) << "nobody works the fields";
+  EXPECT_EQ(game.HungerLevel.Value(), 1)
+      << "nobody works the fields, and the riot of the fifth turn began the count anew";
   EXPECT_FALSE(game.TutorialEnabled);
 }
 

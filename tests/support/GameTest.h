@@ -12,6 +12,7 @@ namespace halcyon {
 class GameTest : public SandboxTest {
  protected:
   GameTest();
+  ~GameTest() override;
 
   // Starts the program afresh, on its main menu.
   void Launch();

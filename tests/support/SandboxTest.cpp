@@ -49,6 +49,10 @@ bool SandboxTest::TakeLog(LogType type, std::string_view text) {
   return std::erase_if(_log, [&](const Line& line) { return line.Type == type && line.Text.find(text) != text.npos; });
 }
 
+bool SandboxTest::TakeLogLine(LogType type, std::string_view line) {
+  return std::erase_if(_log, [&](const Line& logged) { return logged.Type == type && logged.Text == line; });
+}
+
 void SandboxTest::UseDesktopFlavour() { isMobile = false; }
 
 }  // namespace halcyon

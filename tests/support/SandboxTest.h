@@ -25,6 +25,8 @@ class SandboxTest : public testing::Test {
 
   // Whether a line with this text was logged since it was last taken. Taking it excuses it.
   bool TakeLog(LogType type, std::string_view text);
+  // The same, of lines that are exactly this text.
+  bool TakeLogLine(LogType type, std::string_view line);
 
   // From now on Config::IsMobile is false.
   static void UseDesktopFlavour();

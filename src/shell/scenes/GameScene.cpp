@@ -59,9 +59,9 @@ void GameScene::InitializeServices() {
   _registration.Sponsor<IHud>(*this);
   Sounds().Initialize();
   // A service may use those before it.
-  for (GameSystem* service :
-       std::initializer_list<GameSystem*>{&_tooltipSystem, &_tutorialSystem, &_statSystem, &_locationSystem, &_effects,
-                                          &_constructions, &_techs, &_diplomacy, &_regionSystem, &_eventSystem}) {
+  for (GameSystem* service : std::initializer_list<GameSystem*>{
+           &_tooltipSystem, &_tutorialSystem, &_statSystem, &_locationSystem, &_effects, &_constructions, &_techs,
+           &_diplomacy, &_regionSystem, &_eventSystem, &_battles}) {
     service->Initialize();
   }
 }
@@ -87,6 +87,8 @@ void GameScene::Update() {
 }
 
 void GameScene::EndTurn() {
+  // The windows are not saved, so the turn waits until the last of them is closed.
+  if (_eventSystem.HasPendingWindows()) return;
   Sounds().PlaySound(SoundEffect::EndTurn);
   HideOpenMenu();
   LockScreen(true);

@@ -8,8 +8,12 @@
 #include "economy/views/city/CityView.h"
 #include "economy/views/tree/ConstructionMenu.h"
 #include "economy/views/tree/TechMenu.h"
+#include "events/BattleSystem.h"
+#include "events/GameEventSystem.h"
+#include "events/views/EventScreens.h"
 #include "platform/Scene.h"
 #include "ports/IHud.h"
+#include "scenarios/EventRecords.h"
 #include "shell/InputSystem.h"
 #include "shell/StandIns.h"
 #include "shell/views/HudView.h"
@@ -41,6 +45,7 @@ class GameScene : public Scene, public IHud {
   HALCYON_CONTROL(RegionMenu, regionMenu);
   HALCYON_CONTROL(DiplomacyMenu, diplomacyMenu);
   HALCYON_CONTROL(HudView, hud);
+  HALCYON_CONTROL(EventScreens, eventScreens);
   HALCYON_CONTROL(InGameMenuView, inGameMenu);
   HALCYON_CONTROL(TooltipView, tooltip);
 
@@ -85,7 +90,8 @@ class GameScene : public Scene, public IHud {
   TechSystem _techs{_techMenu};
   DiplomacySystem _diplomacy{_diplomacyMenu};
   RegionSystem _regionSystem{_regionMenu};
-  QuietScenario _eventSystem;
+  GameEventSystem _eventSystem{_eventScreens, Events().All()};
+  BattleSystem _battles;
 
   Node _lockScreen{this};
   IMenuSystem* _activeMenuSystem = nullptr;

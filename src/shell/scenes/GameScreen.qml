@@ -2,6 +2,7 @@ import QtQuick
 import Halcyon.Ui
 import Halcyon.Economy
 import Halcyon.World
+import Halcyon.Events
 import Halcyon.Shell
 
 Item {
@@ -17,6 +18,13 @@ Item {
         anchors.fill: parent
         view: screen.view.city
         shake: screen.view.shakeEffect.shake * screen.quakeReach
+    }
+
+    EventIconRow {
+        x: Theme.margin
+        y: Theme.hudTop + Theme.gap
+        width: parent.width - 2 * Theme.margin
+        view: screen.view.eventScreens
     }
 
     TechScreen {
@@ -66,6 +74,10 @@ Item {
             visible: screen.view.shakeEffect.visible
             opacity: screen.view.shakeEffect.glare
         }
+    }
+
+    EventWindows {
+        view: screen.view.eventScreens
     }
 
     InGameMenu {

@@ -1,0 +1,131 @@
+"""The event paintings: one small composition each, on the ground line of the frieze, x from 0 to 1200."""
+
+from icons import icon
+from palette import GOLD, INK, IVORY, WINE
+from svg import disc, place, rect, stroke, tag
+
+from . import cast, horses, props
+from .body import POSES
+from .figures import carrying, figure, spear, staff
+from .vase import FIELD_TOP, GROUND_LINE, WIDTH, frieze
+
+
+def facing_left(x, body, y=0, scale=1):
+    return place(x, y, body, scale, flip=True)
+
+
+def dorians():
+    """Spearmen pour in from the left; the city's men hold its wall."""
+    advancing = [(70, 'fighting', 'lion', INK, 'raised'), (200, 'striding', 'snake', WINE, 'level'),
+                 (330, 'fighting', 'bull', INK, 'raised'), (455, 'striding', 'boar', WINE, 'upright')]
+    army = [place(x, 0, cast.hoplite(pose, device, field, hold, far_thigh=-20 - i * 5))
+            for i, (x, pose, device, field, hold) in enumerate(advancing[::-1])]
+    defenders = [facing_left(x, cast.hoplite('standing', emblem, WINE, 'lowered'), -150, .66)
+                 for x, emblem in ((790, 'owl'), (1000, 'owl'), (1110, 'owl'))]
+    archer = facing_left(900, cast.archer('standing'), -150, .66)
+    return [place(700, 0, props.city_wall(500, 150)), defenders, archer, army]
+
+
+def victory():
+    """The crowned victor over his beaten foe, beside the trophy of his arms."""
+    bringer = facing_left(880, cast.woman('striding', WINE, near=carrying(props.wreath(20, GOLD), dx=16, dy=-4),
+                                          near_arm=96, near_fore=120))
+    return [place(130, 0, props.trophy()), place(290, 0, props.olive_tree(230)),
+            place(500, 0, cast.victor()), facing_left(690, cast.fallen()), bringer,
+            place(1040, 0, props.tripod(150)), place(1140, 0, props.amphora(80))]
+
+
+def defeat():
+    """The wall broken and burning, women mourning, the enemy going off with the spoils."""
+    looters = [facing_left(x, cast.worker('amphora' if i else 'sack', 10), 0) for i, x in enumerate((110, 250))]
+    spearman = facing_left(380, cast.hoplite('striding', 'wolf-head', INK, 'upright'))
+    wall = [place(700, 0, props.city_wall(480, 150, broken=True)), place(860, -150, props.flames(.9)),
+            place(1040, -110, props.flames(.7))]
+    mourners = [place(x, 0, cast.mourner(gown, lean)) for x, gown, lean in ((620, INK, -4), (760, WINE, 4), (900, INK, 0))]
+    return [wall, mourners, place(1080, 0, props.column(200, broken=True)), spearman, looters]
+
+
+def peace():
+    """Two men clasp hands over the altar; one brings the olive branch."""
+    left = figure(POSES['standing'].but(near_arm=64, near_fore=86, lean=4), 'bearded', 'robe', INK, far=staff(176, 200))
+    right = figure(POSES['standing'].but(near_arm=64, near_fore=86, far_arm=40, far_fore=150, lean=4), 'elder', 'robe',
+                   WINE, far=carrying(props.sprig(70), dx=2, dy=6, turn=20))
+    return [place(170, 0, props.olive_tree(240)), place(600, 0, props.altar()), place(505, 0, left),
+            facing_left(695, right), place(1000, 0, props.olive_tree(230)),
+            place(840, 0, props.amphora(70)), place(360, 0, props.amphora(70, WINE, INK))]
+
+
+def slaves():
+    """Captives carry stone and sacks past the foreman with his stick."""
+    gang = [place(x, 0, cast.worker(load, lean)) for x, load, lean in
+            ((110, 'stone', 18), (290, 'sack', 12), (470, 'stone', 22), (650, 'amphora', 14))]
+    foreman = facing_left(930, figure(POSES['standing'].but(near_arm=80, near_fore=110), 'bearded', 'robe', WINE,
+                                      near=staff(120, 160), far=staff(176, 200)))
+    return [place(800, 0, props.stones(3)), place(1090, 0, props.column(240)), gang, foreman]
+
+
+def glory():
+    """The general rides home in his chariot, a herald sounding before him."""
+    team = horses.chariot(horses.charioteer('victor', WINE))
+    return [place(560, 0, team), place(820, 0, cast.trumpeter()), place(980, 0, props.banner(icon('laurels', 0, 0, 50, IVORY), 260)),
+            facing_left(1100, cast.citizen('standing', 'bearded', INK)), place(140, 0, cast.hoplite('striding', 'eagle-emblem', INK, 'upright'))]
+
+
+def trials():
+    """A judge on his seat with the scales; men come before him to be weighed."""
+    judge = place(880, 0, [props.throne(), facing_left(0, figure(POSES['seated'].but(near_arm=80, near_fore=150,
+                                                                                          far_arm=30, far_fore=150),
+                                                                    'elder', 'robe', WINE, far=staff(178, 220)), 0)])
+    balance = place(770, -230, props.scales(90))
+    approach = [place(x, 0, cast.citizen(pose, head, robe, staff(176, 190)))
+                for x, pose, head, robe in ((180, 'striding', 'bearded', INK), (330, 'standing', 'youth', WINE),
+                                            (480, 'striding', 'elder', INK))]
+    return [place(60, 0, props.column(240)), approach, place(620, 0, props.tripod(130)), judge, balance,
+            place(1110, 0, props.column(240))]
+
+
+def welcome():
+    """The new ruler at the gate; the priest pours for him, the people raise their hands."""
+    ruler = facing_left(900, figure(POSES['standing'].but(far_arm=40, far_fore=150), 'king', 'robe', WINE,
+                                    far=staff(178, 240)))
+    people = [place(x, 0, figure(POSES['standing'].but(near_arm=120, near_fore=160, lean=2), head, 'robe', robe,
+                                 skin=skin))
+              for x, head, robe, skin in ((90, 'bearded', INK, INK), (210, 'woman', WINE, IVORY),
+                                          (330, 'youth', INK, INK), (450, 'elder', WINE, INK))]
+    return [place(1080, 0, props.column(240)), place(700, 0, props.altar()), people, place(590, 0, cast.priest()), ruler]
+
+
+def union():
+    """Hoplites of every city under one standard, the fleet behind them."""
+    fleet = [place(150, 0, props.ship(280)), facing_left(1050, props.ship(280))]
+    ranks = [place(x, 0, cast.hoplite('standing' if i % 2 else 'striding', emblem, field, 'upright',
+                                      far_thigh=-4 - i % 3 * 4))
+             for i, (x, emblem, field) in enumerate(((290, 'owl', WINE), (380, 'pegasus', INK), (470, 'lion', WINE)))]
+    others = [facing_left(x, cast.hoplite('standing', emblem, field, 'upright', far_thigh=-2 - i * 4))
+              for i, (x, emblem, field) in enumerate(((730, 'bull', WINE), (820, 'dolphin', INK), (910, 'snake', WINE)))]
+    return [fleet, ranks, others, place(605, 0, props.banner(icon('greek-temple', 0, 0, 56, IVORY), 300))]
+
+
+def final():
+    """The feast at the end of an age: a procession with wine jars and the victor's laurel."""
+    jar = carrying(props.amphora(60), dx=-4, dy=30, turn=-24)
+    bearers = [place(x, 0, figure(POSES['striding'].but(near_arm=140, near_fore=205, nod=6), head, 'robe', robe,
+                                  skin=skin, near=jar))
+               for x, head, robe, skin in ((120, 'youth', INK, INK), (270, 'woman', WINE, IVORY), (420, 'bearded', INK, INK))]
+    crowned = place(600, 0, figure(POSES['striding'].but(near_arm=110, near_fore=150), 'victor', 'robe', WINE,
+                                   near=carrying(props.wreath(20, GOLD), dx=14, dy=-6)))
+    music = place(770, 0, figure(POSES['striding'].but(near_arm=40, near_fore=110), 'youth', 'tunic', INK,
+                                 near=carrying(props.lyre(), dx=10, dy=-10, turn=14)))
+    return [place(960, 0, props.altar()), place(1100, 0, props.olive_tree(230)), bearers, crowned, music,
+            place(860, 0, props.amphora(90, WINE, INK))]
+
+
+PAINTINGS = {draw.__name__: draw for draw in (dorians, victory, defeat, peace, slaves, glory, trials, welcome, union,
+                                              final)}
+
+
+def painting(name):
+    """Clipped to the field, so that spears and crests pass behind the tongues rather than over them."""
+    field = [tag('clipPath', rect(0, FIELD_TOP - GROUND_LINE, WIDTH, GROUND_LINE - FIELD_TOP, INK), id='field'),
+             place(0, 0, PAINTINGS[name](), clip_path='url(#field)')]
+    return frieze(field)

@@ -1,0 +1,18 @@
+#include "events/views/EventDialogView.h"
+
+namespace halcyon {
+
+EventDialogView::EventDialogView(Node* parent) : EventWindowView(parent) {
+  _actionButton.OnClick = [this] { Resolve(0); };
+}
+
+void EventDialogView::Show(GameEventContext& ctx, const EventText& text) {
+  Open(ctx, text.Title, text.Text);
+  const std::string submit = Event()->SubmitAction();
+  _actionTitle.SetText(submit);
+  _actionButton.SetActive(!submit.empty());
+  _actionButton.SetInteractable(Event()->SubmitEnabled());
+  SetActive(true);
+}
+
+}  // namespace halcyon
