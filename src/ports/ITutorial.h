@@ -25,6 +25,8 @@ class ITutorial {
   virtual void UpdateDiplomacyMenuHints() {}
 
   virtual void ShowEventHints() {}
+  // A central hint, by its number.
+  virtual void ShowHint(int /*index*/) {}
   virtual void ShowReminder(int /*index*/) {}
   virtual void Achive(int /*index*/) {}
 };

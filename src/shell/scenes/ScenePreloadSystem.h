@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/AchievementsSystem.h"
 #include "services/LocalizationSystem.h"
 #include "services/SoundSystem.h"
 #include "shell/SaveLoadSystem.h"
@@ -30,6 +31,7 @@ class ScenePreloadSystem {
   LocalizationSystem _localization;
   SoundSystem _soundSystem;
   SaveLoadSystem _saveLoadSystem{_notice};
+  AchievementsSystem _achievements;
   SetupGameSystem _setup;
   ButtonClickSound _buttonSounds;
   Stage _stage;
