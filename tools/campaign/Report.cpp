@@ -9,6 +9,7 @@
 
 #include "economy/StatSystem.h"
 #include "events/GameEventSystem.h"
+#include "events/Goals.h"
 #include "platform/Log.h"
 #include "scenarios/EventRecords.h"
 #include "services/LocalizationSystem.h"
@@ -57,10 +58,10 @@ std::optional<std::string> FirstNonFinite(const T& saved, std::string_view owner
   return found;
 }
 
-int Score() {
+int Score(std::string_view result) {
   const GameContext& game = Game();
-  const auto won = std::ranges::count(game.TrialStatus, TrialOutcome::Won);
-  return game.TrialScore() * static_cast<int>(won);
+  const bool won = result == "time" || result == "domination";
+  return Goals::Score(game, won, won ? Goals::WinGrade(game) : 0);
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ nlohmann::ordered_json Summary(const Options& options, std::uint32_t seed, std::
       {"turn", game.Turn.Value()},
       {"result", result},
       {"trials", trials},
-      {"score", Score()},
+      {"score", Score(result)},
       {"population", SafeFloorToInt(Stats().Population().CurValue.Value())},
   };
 }
