@@ -78,6 +78,9 @@ Options ParseArguments(std::span<const std::string_view> arguments) {
       options.Reload = true;
     } else if (option == "--trace") {
       options.Trace = true;
+    } else if (option == "--help") {
+      options.Help = true;
+      return options;
     } else {
       Fail("unknown argument: {}", option);
     }

@@ -26,6 +26,8 @@ struct Options {
   std::optional<std::filesystem::path> Save;
   bool Reload = false;
   bool Trace = false;
+  // Only the usage is wanted.
+  bool Help = false;
 };
 
 // What the program says before it exits with 2.

@@ -181,7 +181,12 @@ int Run(const Options& options) {
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   try {
-    return Run(ParseArguments(arguments));
+    const Options options = ParseArguments(arguments);
+    if (options.Help) {
+      std::cout << Usage << '\n';
+      return EXIT_SUCCESS;
+    }
+    return Run(options);
   } catch (const ArgumentError& error) {
     std::cerr << "halcyon-campaign: " << error.what() << '\n' << Usage << '\n';
     return ExitUsage;
