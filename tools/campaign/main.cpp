@@ -44,7 +44,7 @@ class Campaign {
   std::string Play(const std::optional<std::string>& saveText) {
     Random::Rules().Seed(_seed);
     if (saveText) {
-      _game.Resume(*saveText);
+      if (!_game.Resume(*saveText)) throw Fault("the save cannot be played");
     } else {
       _game.Begin(NewGameProfile());
     }
