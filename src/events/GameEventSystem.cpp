@@ -215,7 +215,10 @@ void GameEventSystem::AbortEvent(std::string_view eventId) {
 }
 
 void GameEventSystem::DestroyEvent(GameEventContext* ctx) {
-  if (ctx) _nonEffectEvents.Remove(*ctx);
+  if (!ctx) return;
+  // Shown again while its window was open or waiting: that later request still needs the context.
+  const bool waits = std::ranges::any_of(_eventQueue, [&](const auto& waiting) { return waiting.Get() == ctx; });
+  if (!waits) _nonEffectEvents.Remove(*ctx);
 }
 
 void GameEventSystem::CountDown() {

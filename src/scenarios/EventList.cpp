@@ -1,11 +1,19 @@
 #include "scenarios/EventRecords.h"
+#include "scenarios/Trials.h"
 #include "scenarios/war/Dorians.h"
 
 namespace halcyon {
 
 std::span<const EventClass> EventClasses() {
   static const std::vector<EventClass> classes{
+      Event<TrialsResult>("TrialsResult"),
+      // The Dorian invasion.
+      Event<DorianInvasion>("DorianInvasion"),
+      Event<DorianDefeat>("DorianDefeat"),
+      Event<DorianVictory>("DorianVictory"),
       Event<Peacemaker>("Peacemaker"),
+      Event<NewSlaves>("NewSlaves"),
+      Event<WinnerGlory>("WinnerGlory"),
   };
   return classes;
 }

@@ -1,9 +1,9 @@
 #include "events/BattleSystem.h"
 #include "scenarios/EventRecords.h"
 #include "services/Colored.h"
-#include "support/EventProbe.h"
 #include "support/GameTest.h"
 #include "support/UnwrittenEvents.h"
+#include "support/WindowProbes.h"
 
 namespace halcyon {
 namespace {
@@ -17,6 +17,8 @@ class EventWindowsTest : public GameTest {
     StartGame("athens");
     _probes.emplace(Screens());
   }
+  // The probes stand in for the game's events, so the hints that wait for the Dorians find no such event.
+  void TearDown() override { TakeLogLine(LogType::Error, "Unsupported event: DorianInvasion"); }
 
   EventScreens& Screens() const { return *Playing().eventScreens(); }
   static std::string Colour(std::string_view colour, std::string_view text) {
@@ -26,7 +28,7 @@ class EventWindowsTest : public GameTest {
     return {.NameId = "city_name_athens", .Power = power, .Army = army, .Modifier = modifier, .IsPlayer = isPlayer};
   }
 
-  std::optional<ProbeEngine> _probes;
+  std::optional<WindowProbes> _probes;
 };
 
 TEST_F(EventWindowsTest, ArmiesRoundHalvesToTheEvenNumberAndLossesDownward) {
@@ -71,7 +73,7 @@ TEST_F(EventWindowsTest, ThePredictionTellsATieOfWholeNumbersAgainstTheAttacker)
 }
 
 TEST_F(EventWindowsTest, TheCountdownLineShowsOnlyACountdown) {
-  Probe& siege = _probes->Add("Siege", "25");
+  WindowProbe& siege = _probes->Add("Siege", "25");
   siege.IsBattleEvent = true;
   siege.Window = {"Siege", "They come.", {{"Fight"}, {"Yield"}}};
   BattleContext& sides = Battles().GetOrCreateEventBattle("25");
@@ -93,7 +95,7 @@ TEST_F(EventWindowsTest, TheCountdownLineShowsOnlyACountdown) {
 }
 
 TEST_F(EventWindowsTest, TheBattleWindowShowsTheSidesOfItsOwnBattle) {
-  Probe& siege = _probes->Add("Siege", "25");
+  WindowProbe& siege = _probes->Add("Siege", "25");
   siege.IsBattleEvent = true;
   siege.Window = {"Siege", "They come.", {{"Fight", "Win glory"}, {"Yield", "Pay", "Give in", false}}};
   BattleContext& battle = Battles().GetOrCreateEventBattle("25");
@@ -116,12 +118,12 @@ TEST_F(EventWindowsTest, TheBattleWindowShowsTheSidesOfItsOwnBattle) {
 }
 
 TEST_F(EventWindowsTest, IconsCountDownAndOpenEndedOnesReadInfinite) {
-  Probe& counted = _probes->Add("Counted", "1");
-  Probe& open = _probes->Add("Open", "2");
-  Probe& none = _probes->Add("None", "3");
+  WindowProbe& counted = _probes->Add("Counted", "1");
+  WindowProbe& open = _probes->Add("Open", "2");
+  WindowProbe& none = _probes->Add("None", "3");
   counted.Duration = 3;
   open.Duration = 1000;
-  for (Probe* probe : {&counted, &open, &none}) probe->OnStart = false;
+  for (WindowProbe* probe : {&counted, &open, &none}) probe->OnStart = false;
   GameEventSystem& engine = _probes->Start();
   engine.RunEventInQueue("Counted");
   engine.RunEventInQueue("Open");
@@ -157,7 +159,7 @@ TEST_F(EventWindowsTest, IconsCountDownAndOpenEndedOnesReadInfinite) {
 }
 
 TEST_F(EventWindowsTest, OnlyTheDesktopShowsAHover) {
-  Probe& event = _probes->Add("Counted", "1");
+  WindowProbe& event = _probes->Add("Counted", "1");
   event.Duration = 4;
   event.OnStart = false;
   event.Window = {"Counted", "Four turns."};
@@ -178,6 +180,41 @@ TEST_F(EventWindowsTest, OnlyTheDesktopShowsAHover) {
   EXPECT_EQ(icon.GetState(), EventIconView::State::Hovered);
   icon.button()->exit();
   EXPECT_EQ(icon.GetState(), EventIconView::State::Clear);
+}
+
+TEST_F(EventWindowsTest, AResultWindowOutlivesItsEventAndStillLetsTheQueueOn) {
+  WindowProbe& quest = _probes->Add("Quest", "5");
+  quest.OnStart = false;
+  quest.Window = {"Quest Fulfilled", "The city rejoices."};
+  WindowProbe& news = _probes->Add("News", "6");
+  news.Window = {"News", "Ships are in."};
+  GameEventSystem& engine = _probes->Start();
+  engine.RunEventInQueue("Quest");
+  EXPECT_FALSE(engine.HasPendingWindows()) << "a quest starts with its icon alone";
+
+  engine.TryCompleteEvent("Quest", /*forced=*/true);
+  EventDialogView& dialog = *Screens().dialog();
+  ASSERT_TRUE(dialog.IsActive());
+  EXPECT_EQ(dialog.title()->Text(), "Quest Fulfilled");
+  EXPECT_FALSE(engine.IsEventStarted("Quest")) << "the result ends it";
+  engine.ShowEventInQueue("News");
+  ASSERT_TRUE(dialog.closeButton()->click());
+  EXPECT_EQ(dialog.title()->Text(), "News") << "the ended event's window still hands the queue on";
+  ASSERT_TRUE(dialog.closeButton()->click());
+  EXPECT_FALSE(engine.HasPendingWindows());
+}
+
+TEST_F(EventWindowsTest, TheTurnWaitsForAWindowThatIsStillToOpen) {
+  const int turn = Game().Turn.Value();
+  EventSystem().ShowFinalScreen(FinalResult::Victory);
+  EXPECT_TRUE(EndTurnButton().click());
+  Step();
+  EXPECT_EQ(Game().Turn.Value(), turn) << "the final screen is on its way";
+  Wait(0.2f);
+  EXPECT_TRUE(Screens().finalScreen()->IsActive());
+  EXPECT_FALSE(EndTurnButton().click());
+  // The final screen hands out achievements, and no store runs under the tests.
+  TakeLog(LogType::Warning, "achievement");
 }
 
 TEST(UnwrittenEventsTest, NamesOnlyEventsThatAreStillToBeWritten) {

@@ -22,6 +22,9 @@ TEST_F(ShellScreensTest, AGameIsBegunPlayedSavedAndRestoredByTouchAndKeys) {
   Wait(2);
   ASSERT_FALSE(SceneLoader().IsActive());
   EXPECT_EQ(year(), "3000 BC");
+  EXPECT_FALSE(EndTurnButton().click()) << "the welcome is read first";
+  Screenshot("welcome_in_game");
+  Tap(*Playing().eventScreens()->welcome()->closeButton());
 
   Tap(EndTurnButton());
   Type(Qt::Key_F5);

@@ -28,6 +28,11 @@ void GameTest::StartGame(std::string_view homeId, DifficultyLevel difficulty) {
   profile.Difficulty = difficulty;
   GameSetup().BeginGame(profile);
   PassLoadingScreen();
+  // As a player does, who reads it once and plays.
+  if (Button& close = *Playing().eventScreens()->welcome()->closeButton(); close.AcceptsInput()) {
+    close.click();
+    Step();
+  }
 }
 
 void GameTest::PassLoadingScreen() {

@@ -16,7 +16,7 @@ class GameTest : public SandboxTest {
 
   // Starts the program afresh, on its main menu.
   void Launch();
-  // Launches, begins a game with the city's default paradigm, and passes the loading screen.
+  // Launches, begins a game with the city's default paradigm, passes the loading screen and the welcome.
   void StartGame(std::string_view homeId, DifficultyLevel difficulty = DifficultyLevel::Normal);
   // Waits for the prompt, taps, and waits until the loading screen has lifted.
   void PassLoadingScreen();

@@ -7,7 +7,7 @@ namespace halcyon {
 
 // The events that the game already asks for by name, and whose classes are still to be written. The engine logs
 // each such request as an unsupported event; a name leaves this list when its class joins the game.
-inline constexpr std::array<std::string_view, 92> UnwrittenEvents{
+inline constexpr std::array<std::string_view, 90> UnwrittenEvents{
     "ArabicDivide",
     "ArabicImprove",
     "ArabicInvade",
@@ -27,7 +27,6 @@ inline constexpr std::array<std::string_view, 92> UnwrittenEvents{
     "DiplomacyIncident",
     "DiplomacyMarriage",
     "Domination",
-    "DorianInvasion",
     "EndGameWarning",
     "EnemyAttacksPlayer",
     "ExploreEventBonus",
@@ -99,7 +98,6 @@ inline constexpr std::array<std::string_view, 92> UnwrittenEvents{
     "UsefulConnections",
     "Walkout",
     "WealthyAge",
-    "WinnerGlory",
 };
 
 }  // namespace halcyon

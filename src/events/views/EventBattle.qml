@@ -10,9 +10,9 @@ EventSheet {
 
     view: battleView
     sheetWidth: 1500
-    paintingHeight: 250
+    paintingHeight: 230
     messageHeight: 96
-    bodyHeight: sides.height + Theme.gap + 340
+    bodyHeight: sides.height + Theme.gap + 320
 
     overPainting: [
         Shield { anchors.left: parent.left; sprite: battle.battleView.shield1.sprite },
@@ -78,7 +78,7 @@ EventSheet {
 
     Row {
         anchors { top: sides.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
-        height: 340
+        height: 320
         spacing: 24
 
         EventCard { width: (sides.width - 24) / 2; height: parent.height; view: battle.battleView.fight }

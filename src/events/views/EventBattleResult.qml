@@ -11,7 +11,7 @@ EventSheet {
     sheetWidth: 1320
     paintingHeight: 250
     messageHeight: 0
-    bodyHeight: 300
+    bodyHeight: 84 + Theme.gap + 140
 
     overPainting: [
         Shield { anchors.left: parent.left; sprite: outcome.resultView.shield1.sprite },

@@ -30,7 +30,6 @@ Panel {
             width: parent.width
             control: card.view.message
             size: Theme.bodySize
-            horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignTop
         }
 

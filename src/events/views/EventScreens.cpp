@@ -16,19 +16,20 @@ void EventScreens::ShowBattleResult(GameEventContext& event, const EventText& te
 
 void EventScreens::ShowUnion() { _unionDialog.Show(); }
 
-void EventScreens::ShowWelcome() {}
+void EventScreens::ShowWelcome() { _welcome.Show(); }
 
-void EventScreens::ShowFinal(FinalResult) {}
+void EventScreens::ShowFinal(FinalResult result) { _finalScreen.Show(result); }
 
 void EventScreens::HideAll() {
-  for (Node* window : std::initializer_list<Node*>{&_dialog, &_bigDialog, &_battle, &_battleResult, &_unionDialog}) {
+  for (Node* window : std::initializer_list<Node*>{&_dialog, &_bigDialog, &_battle, &_battleResult, &_unionDialog,
+                                                   &_welcome, &_finalScreen}) {
     window->SetActive(false);
   }
 }
 
 bool EventScreens::AnyOpen() const {
   return _dialog.IsActive() || _bigDialog.IsActive() || _battle.IsActive() || _battleResult.IsActive() ||
-         _unionDialog.IsActive();
+         _unionDialog.IsActive() || _finalScreen.IsActive();
 }
 
 void EventScreens::AddIcon(GameEventContext& event, bool slideIn) {

@@ -7,6 +7,8 @@
 #include "events/views/EventDialogView.h"
 #include "events/views/EventIconView.h"
 #include "events/views/EventUnionView.h"
+#include "events/views/FinalScreenView.h"
+#include "events/views/WelcomeView.h"
 #include "platform/controls/ViewList.h"
 
 namespace halcyon {
@@ -21,6 +23,8 @@ class EventScreens : public Node, public IEventWindows {
   HALCYON_CONTROL(EventBattleView, battle);
   HALCYON_CONTROL(EventBattleResultView, battleResult);
   HALCYON_CONTROL(EventUnionView, unionDialog);
+  HALCYON_CONTROL(WelcomeView, welcome);
+  HALCYON_CONTROL(FinalScreenView, finalScreen);
   HALCYON_LIST(EventIconView, icons);
 
  public:

@@ -90,7 +90,8 @@ Item {
 
             RichLabel {
                 width: parent.width
-                height: sheet.messageHeight
+                // A short text leaves no hole under it.
+                height: Math.min(sheet.messageHeight, Math.max(Theme.touchSize, implicitHeight))
                 visible: sheet.messageHeight > 0
                 control: sheet.view.message
                 size: 28

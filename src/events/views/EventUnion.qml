@@ -37,14 +37,14 @@ Item {
             id: banner
 
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 150
+            width: 120
             height: width
         }
 
         EventCard {
             width: parent.width
             view: empire.card
-            height: 420
+            height: 320
         }
     }
 
@@ -67,6 +67,25 @@ Item {
             width: panel.width - 2 * panel.padding
             spacing: Theme.gap
 
+            Item {
+                width: parent.width
+                height: 200
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: Theme.clay
+                    border.color: Theme.ink
+                    border.width: 4
+                }
+
+                Picture {
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    sprite: choice.view.painting.sprite
+                    fillMode: Image.PreserveAspectCrop
+                }
+            }
+
             RichLabel {
                 width: parent.width
                 height: 64
@@ -81,7 +100,7 @@ Item {
 
             RichLabel {
                 width: parent.width
-                height: 120
+                height: Math.min(120, Math.max(Theme.touchSize, implicitHeight))
                 control: choice.view.message
                 size: 28
                 horizontalAlignment: Text.AlignHCenter

@@ -13,6 +13,7 @@ EventUnionView::EventUnionView(Node* parent) : Node(parent) {
 }
 
 void EventUnionView::Show() {
+  _painting.SetSprite({"events/paintings/union"});
   _title.SetText(Text("event_union_title"));
   _message.SetText(Text("event_union_descr"));
 

@@ -11,6 +11,7 @@ class EventUnionView : public Node {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")
+  HALCYON_CONTROL(Image, painting);
   HALCYON_CONTROL(Label, title);
   HALCYON_CONTROL(Label, message);
   HALCYON_CONTROL(Label, empire1);

@@ -4,6 +4,7 @@
 #include "economy/views/city/CityView.h"
 #include "economy/views/tree/ConstructionMenu.h"
 #include "economy/views/tree/TechMenu.h"
+#include "events/views/EventScreens.h"
 #include "support/GameTest.h"
 
 namespace halcyon {
@@ -25,6 +26,25 @@ class CityPlayTest : public GameTest, public testing::WithParamInterface<const c
     pull("quarry", 1);
   }
 
+  // Leaves each window of history that can be left, and takes the first choice of the others.
+  void AnswerEvents() {
+    EventScreens& screens = *Playing().eventScreens();
+    for (int windows = 0; screens.AnyOpen() && windows < 20; ++windows) {
+      EventWindowView* open = nullptr;
+      for (EventWindowView* window : std::initializer_list<EventWindowView*>{
+               screens.battleResult(), screens.bigDialog(), screens.battle(), screens.dialog()}) {
+        if (window->IsActive()) {
+          open = window;
+          break;
+        }
+      }
+      ASSERT_TRUE(open);
+      if (open->closeButton()->click()) continue;
+      EventActionView* card = open == screens.battle() ? screens.battle()->Cards()[0] : screens.bigDialog()->Cards()[0];
+      ASSERT_TRUE(card->actionButton()->click()) << open->Event()->Name;
+    }
+  }
+
   void BuyWhatIsReady(Button& opener, TreeMenu& menu) {
     ASSERT_TRUE(opener.click());
     for (TreeCell& cell : menu.cells()->All()) {
@@ -44,6 +64,7 @@ TEST_P(CityPlayTest, TheCityGrowsOverThirtyTurns) {
   const int buildings = Game().CompletedConstructions.Value();
 
   for (int i = 0; i < 30; ++i) {
+    AnswerEvents();
     ShareOutWorkers();
     BuyWhatIsReady(ResearchButton(), View<TechMenu>());
     BuyWhatIsReady(BuildingsButton(), View<ConstructionMenu>());

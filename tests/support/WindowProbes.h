@@ -12,9 +12,9 @@
 namespace halcyon {
 
 // An event that shows what a test gives it and notes each choice.
-class Probe final : public GameEvent {
+class WindowProbe final : public GameEvent {
  public:
-  Probe(std::string name, std::string id) {
+  WindowProbe(std::string name, std::string id) {
     Name = std::move(name);
     Id = std::move(id);
     Painting = {"events/paintings/dorians"};
@@ -44,12 +44,12 @@ class Probe final : public GameEvent {
 };
 
 // An engine of probes, in place of the game's own, with the game scene's windows.
-class ProbeEngine {
+class WindowProbes {
  public:
-  explicit ProbeEngine(EventScreens& screens) : _screens(screens) {}
+  explicit WindowProbes(EventScreens& screens) : _screens(screens) {}
 
-  Probe& Add(std::string name, std::string id) {
-    Probe& probe = *_probes.emplace_back(std::make_unique<Probe>(std::move(name), std::move(id)));
+  WindowProbe& Add(std::string name, std::string id) {
+    WindowProbe& probe = *_probes.emplace_back(std::make_unique<WindowProbe>(std::move(name), std::move(id)));
     _records.push_back(&probe);
     return probe;
   }
@@ -62,7 +62,7 @@ class ProbeEngine {
 
  private:
   EventScreens& _screens;
-  std::vector<std::unique_ptr<Probe>> _probes;
+  std::vector<std::unique_ptr<WindowProbe>> _probes;
   RecordList<GameEvent> _records;
   std::optional<GameEventSystem> _engine;
 };

@@ -1,0 +1,81 @@
+#include "scenarios/war/BattleEvent.h"
+
+#include "world/DiplomacySystem.h"
+
+namespace halcyon {
+namespace {
+
+enum Card { FightCard = 1, YieldCard = 2 };
+
+BattleSide PlayerSide(bool attacks) {
+  const GameContext& game = Game();
+  BattleSide side{.NameId = "city_name_" + Home().Id, .Shield = Home().CityBannerIcon, .IsPlayer = true};
+  side.Power = attacks ? game.AllianceAttack.Value() : game.AllianceDefense.Value();
+  side.Army = attacks ? game.AllianceAttackArmy.Value() : game.AllianceDefenseArmy.Value();
+  side.Modifier = attacks ? game.AllianceAttackModifier.Value() : game.AllianceDefenseModifier.Value();
+  return side;
+}
+
+}  // namespace
+
+void BattleEvent::SetSides() const {
+  Diplomacy().UpdateAlliancePower();
+  const Enemy enemy = EnemySide();
+  const BattleSide enemySide{.NameId = enemy.NameId,
+                             .Shield = BattleSystem::GetShield(enemy.Shield),
+                             .Power = enemy.Power,
+                             .Army = enemy.Army,
+                             .Modifier = enemy.Modifier,
+                             .IsPlayer = false};
+  const bool attacks = PlayerAttacks();
+  BattleContext& battle = Battles().GetOrCreateEventBattle(Id);
+  battle.Attacker = attacks ? PlayerSide(true) : enemySide;
+  battle.Defender = attacks ? enemySide : PlayerSide(false);
+}
+
+EventWindow BattleEvent::ShowEffect() const {
+  SetSides();
+  const EventText text = Describe();
+  const bool mustDecide = !CanCloseEvent();
+  return {text.Title,
+          text.Text,
+          {{Text("event_25_action_1_title"), FightEffect(), Text("event_25_action_1_button"), mustDecide},
+           {Text("event_25_action_2_title"), YieldEffect(), Text("event_25_action_2_button"), CanYield()}}};
+}
+
+bool BattleEvent::CanCloseEvent() const {
+  const GameEventContext* ctx = EventSystem().FindContext(*this);
+  return ctx && ctx->Duration.Value() > 0;
+}
+
+void BattleEvent::ResolveAction(int index) const {
+  if (index == FightCard) {
+    Fight();
+  } else if (index == YieldCard) {
+    EventSystem().AbortEvent(*this);
+    Yield();
+  }
+  Battles().RemoveEventBattle(Id);
+}
+
+void BattleEvent::Fight() const {
+  _battleResult = Battles().ExecuteCombat(*this);
+  ChargeBattle(_battleResult);
+  EventSystem().ShowBattleResult(*this, _battleResult);
+  FollowBattle(_battleResult);
+}
+
+EventText BattleEvent::ShowResult() const {
+  const BattleResult& result = _battleResult;
+  const bool won = result.IsPlayerWin;
+  const std::string outcome =
+      BattleSystem::GetBattleResult(result.PlayerCasualty, result.EnemyCasualty, false, result.Attacker.IsPlayer, won);
+  std::string text;
+  for (const std::string& line : StatusLines(result)) {
+    if (!text.empty()) text += '\n';
+    text += Colored(ColorWord(won), line);
+  }
+  return {LocalizationSystem::ReplaceTags(Colored(ColorWord(won), outcome)), LocalizationSystem::ReplaceTags(text)};
+}
+
+}  // namespace halcyon

@@ -1,0 +1,91 @@
+#include "scenarios/EventTest.h"
+
+#include "world/DiplomacySystem.h"
+
+namespace halcyon {
+void EventTest::Begin(std::string_view home, DifficultyLevel difficulty) {
+  StartGame(home, difficulty);
+  CloseAll();
+}
+
+void EventTest::SaveLoad() {
+  ASSERT_FALSE(Top()) << "A game with an open window is not saved";
+  SaveAndLoad();
+}
+
+EventWindowView* EventTest::Top() const {
+  EventScreens& screens = Screens();
+  for (EventWindowView* window : std::initializer_list<EventWindowView*>{screens.battleResult(), screens.bigDialog(),
+                                                                         screens.battle(), screens.dialog()}) {
+    if (window->IsActive()) return window;
+  }
+  return nullptr;
+}
+
+std::string EventTest::Showing() const {
+  const EventWindowView* top = Top();
+  if (!top) return "none";
+  EventScreens& screens = Screens();
+  const char* kind = top == screens.battleResult() ? "result"
+                     : top == screens.bigDialog()  ? "cards"
+                     : top == screens.battle()     ? "battle"
+                                                   : "dialog";
+  return std::string(kind) + " " + top->Event()->Name;
+}
+
+std::string EventTest::Message() const {
+  if (!Top()) return "";
+  if (Top() == Screens().battleResult()) return Screens().battleResult()->result()->Text();
+  return Top()->message()->Text();
+}
+
+EventActionView& EventTest::Card(int card) const {
+  const auto index = static_cast<std::size_t>(card - 1);
+  if (Top() == Screens().battle()) return *Screens().battle()->Cards().at(index);
+  if (Top() == Screens().bigDialog()) return *Screens().bigDialog()->Cards().at(index);
+  throw std::logic_error("No window with cards is on top: " + Showing());
+}
+
+void EventTest::Press(int card) {
+  const std::string window = Showing();
+  ASSERT_TRUE(Card(card).actionButton()->click()) << "Card " << card << " of " << window;
+}
+
+void EventTest::Close() {
+  const std::string window = Showing();
+  ASSERT_TRUE(Top() && Top()->closeButton()->click()) << "Closing " << window;
+}
+
+void EventTest::CloseAll() {
+  for (int windows = 0; Top() && windows < 20; ++windows) Close();
+}
+
+void EventTest::TapIcon(std::string_view eventId) {
+  const GameEventContext* running = Engine().FindContext(*Engine().FindEventModel(eventId));
+  ASSERT_TRUE(running) << eventId << " is not running";
+  EventIconView* icon = Screens().FindIcon(*running);
+  ASSERT_TRUE(icon && icon->button()->click()) << "The icon of " << eventId;
+}
+
+void EventTest::PassTurns(int turns) {
+  for (int turn = 0; turn < turns; ++turn) {
+    Game().Turn.Add(1);
+    Engine().Update();
+  }
+}
+
+void EventTest::Muster(float army) {
+  Game().ArmyMaxRaw.SetValue(army);
+  Stats().CalculateArmy();
+  Stats().Army().CurValue.SetValue(army);
+  Diplomacy().UpdateAlliancePower();
+}
+
+void EventTest::SetPopulation(float people, int limit) {
+  Game().PopulationMaxModifier.SetValue(1);
+  Game().PopulationRawMax.SetValue(limit);
+  Stats().CalculatePopulation();
+  Stats().Population().CurValue.SetValue(people);
+}
+
+}  // namespace halcyon

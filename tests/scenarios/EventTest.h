@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "events/BattleSystem.h"
+#include "events/GameEventSystem.h"
+#include "events/views/EventScreens.h"
+#include "support/GameTest.h"
+
+namespace halcyon {
+
+// The whole game with its events, played through the buttons of their windows and icons.
+class EventTest : public GameTest {
+ protected:
+  // Starts a game and closes whatever its first turn opened.
+  void Begin(std::string_view home, DifficultyLevel difficulty = DifficultyLevel::Normal);
+  void SaveLoad();
+
+  static GameEventSystem& Engine() { return EventSystem(); }
+  EventScreens& Screens() const { return *Playing().eventScreens(); }
+  // The window that the player sees on top, or nothing.
+  EventWindowView* Top() const;
+  // "battle DorianInvasion", or "none".
+  std::string Showing() const;
+  std::string Title() const { return Top() ? Top()->title()->Text() : ""; }
+  // The text of the window on top; of a battle's result, the lines under its title.
+  std::string Message() const;
+  // Card n of the battle or four-card window on top.
+  EventActionView& Card(int card) const;
+  void Press(int card);
+  // The close button of the window on top, which must be enabled.
+  void Close();
+  void CloseAll();
+  void TapIcon(std::string_view eventId);
+  // The engine's turns, without the economy's.
+  void PassTurns(int turns);
+
+  // Gives the player's side this army, and recomputes the alliance.
+  static void Muster(float army);
+  static float FromEvents(const StatContext& stat) { return stat[StatModifierType::FromEvents]; }
+  static void SetPopulation(float people, int limit);
+};
+
+}  // namespace halcyon
