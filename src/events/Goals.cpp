@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "services/AchievementsSystem.h"
+#include "services/Achievements.h"
 #include "services/Colored.h"
 #include "services/LocalizationSystem.h"
 #include "state/GameState.h"
@@ -80,19 +80,19 @@ std::string ScoreText(const GameContext& game, bool isWin, int winType) {
 void UnlockAchievements(const GameContext& game, int score) {
   const CityType type = game.Model().CityType;
   switch (type) {
-    case CityType::War: Achievements().Unlock("achiv13ach"); break;
-    case CityType::Trade: Achievements().Unlock("achiv20ach"); break;
-    case CityType::Culture: Achievements().Unlock("achiv12ach"); break;
+    case CityType::War: UnlockAchievement("achiv13ach"); break;
+    case CityType::Trade: UnlockAchievement("achiv20ach"); break;
+    case CityType::Culture: UnlockAchievement("achiv12ach"); break;
     default: break;
   }
-  if (score >= 40) Achievements().Unlock("achiv14ach");
-  if (score >= 90) Achievements().Unlock("achiv15ach");
+  if (score >= 40) UnlockAchievement("achiv14ach");
+  if (score >= 90) UnlockAchievement("achiv15ach");
   if (score < 150) return;
-  Achievements().Unlock("achiv16ach");
+  UnlockAchievement("achiv16ach");
   // The best score on the hardest level, for each type.
-  if (score == 200 && type == CityType::Culture) Achievements().Unlock("achiv18ach");
-  if (score == 190 && type == CityType::Trade) Achievements().Unlock("achiv21ach");
-  if (score == 190 && type == CityType::War) Achievements().Unlock("achiv17ach");
+  if (score == 200 && type == CityType::Culture) UnlockAchievement("achiv18ach");
+  if (score == 190 && type == CityType::Trade) UnlockAchievement("achiv21ach");
+  if (score == 190 && type == CityType::War) UnlockAchievement("achiv17ach");
 }
 
 }  // namespace halcyon::Goals

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "events/Goals.h"
-#include "services/AchievementsSystem.h"
+#include "services/Achievements.h"
 #include "services/Colored.h"
 #include "services/LocalizationSystem.h"
 #include "services/SoundSystem.h"
@@ -82,7 +82,7 @@ void FinalScreenView::Show(FinalResult result) {
   _closeButton.OnClick = [this] { Hide(); };
   SetActive(true);
   Sounds().PlaySound(SoundEffect::Cheering);
-  if (game.TurnUnscaled() <= EarliestTurns) Achievements().Unlock("achiv22ach");
+  if (game.TurnUnscaled() <= EarliestTurns) UnlockAchievement("achiv22ach");
 }
 
 int FinalScreenView::ShowVictory() {

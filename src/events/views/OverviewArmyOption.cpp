@@ -93,9 +93,11 @@ void OverviewArmyOption::Show() {
       Text(game.ArmyType == ArmyType::Pro ? "stat_army_info_type_pro_descr" : "stat_army_info_type_militia_descr"))));
 
   _upkeepTitle.SetText(Text("overview_army_upkeep_title"));
+  _upkeepAction.SetText(Text("overview_army_upkeep_button"));
   UpdateUpkeep();
 
   _dismissTitle.SetText(Text("overview_army_dismiss_title"));
+  _dismissAction.SetText(Text("overview_army_dismiss_button"));
   const float most = std::min(std::floor(soldiers), MostCounted);
   _dismissSlider.SetRange(0, std::max(most, 0.0f), /*wholeNumbers=*/true);
   _dismissSlider.SetValueWithoutNotify(_dismissSlider.Maximum() * 0.5f);

@@ -19,10 +19,12 @@ class OverviewArmyOption : public Node {
   HALCYON_CONTROL(Label, upkeepEffect);
   HALCYON_CONTROL(Slider, upkeepSlider);
   HALCYON_CONTROL(Button, upkeepButton);
+  HALCYON_CONTROL(Label, upkeepAction);
   HALCYON_CONTROL(Label, dismissTitle);
   HALCYON_CONTROL(Label, dismissEffect);
   HALCYON_CONTROL(Slider, dismissSlider);
   HALCYON_CONTROL(Button, dismissButton);
+  HALCYON_CONTROL(Label, dismissAction);
 
  public:
   static constexpr int RowCount = 13;

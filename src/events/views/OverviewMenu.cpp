@@ -26,6 +26,10 @@ TabButtonView& OverviewMenu::TabButton(OverviewTab tab) {
 
 void OverviewMenu::Show() {
   _title.SetText(Text("common_overview_menu_title"));
+  _summaryCaption.SetText(Text("overview_tab_summary"));
+  _specialistsCaption.SetText(Text("overview_tab_specialists"));
+  _armyCaption.SetText(Text("overview_tab_army"));
+  _statsCaption.SetText(Text("overview_tab_stats"));
   SetActive(true);
 }
 

@@ -20,6 +20,10 @@ class OverviewMenu : public Node, public IOverviewMenu {
   HALCYON_CONTROL(TabButtonView, specialistsButton);
   HALCYON_CONTROL(TabButtonView, armyButton);
   HALCYON_CONTROL(TabButtonView, statsButton);
+  HALCYON_CONTROL(Label, summaryCaption);
+  HALCYON_CONTROL(Label, specialistsCaption);
+  HALCYON_CONTROL(Label, armyCaption);
+  HALCYON_CONTROL(Label, statsCaption);
   HALCYON_CONTROL(OverviewSummaryOption, summary);
   HALCYON_CONTROL(OverviewSpecialistOption, specialists);
   HALCYON_CONTROL(OverviewArmyOption, army);

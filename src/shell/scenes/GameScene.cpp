@@ -61,7 +61,7 @@ void GameScene::InitializeServices() {
   // A service may use those before it.
   for (GameSystem* service : std::initializer_list<GameSystem*>{
            &_tooltipSystem, &_tutorialSystem, &_statSystem, &_locationSystem, &_effects, &_constructions, &_techs,
-           &_diplomacy, &_regionSystem, &_eventSystem, &_battles}) {
+           &_diplomacy, &_overview, &_regionSystem, &_eventSystem, &_battles}) {
     service->Initialize();
   }
 }

@@ -10,7 +10,9 @@
 #include "economy/views/tree/TechMenu.h"
 #include "events/BattleSystem.h"
 #include "events/GameEventSystem.h"
+#include "events/OverviewSystem.h"
 #include "events/views/EventScreens.h"
+#include "events/views/OverviewMenu.h"
 #include "platform/Scene.h"
 #include "ports/IHud.h"
 #include "scenarios/EventRecords.h"
@@ -44,6 +46,7 @@ class GameScene : public Scene, public IHud {
   HALCYON_CONTROL(ConstructionMenu, constructionMenu);
   HALCYON_CONTROL(RegionMenu, regionMenu);
   HALCYON_CONTROL(DiplomacyMenu, diplomacyMenu);
+  HALCYON_CONTROL(OverviewMenu, overviewMenu);
   HALCYON_CONTROL(HudView, hud);
   HALCYON_CONTROL(EventScreens, eventScreens);
   HALCYON_CONTROL(InGameMenuView, inGameMenu);
@@ -75,6 +78,7 @@ class GameScene : public Scene, public IHud {
   void ShowTechs();
   void ShowConstructions();
   void ShowDiplomacy();
+  void ShowOverview();
   void CloseTechs();
   void CloseConstructions();
 
@@ -89,6 +93,7 @@ class GameScene : public Scene, public IHud {
   ConstructionSystem _constructions{_constructionMenu, _city};
   TechSystem _techs{_techMenu};
   DiplomacySystem _diplomacy{_diplomacyMenu};
+  OverviewSystem _overview{_overviewMenu};
   RegionSystem _regionSystem{_regionMenu};
   GameEventSystem _eventSystem{_eventScreens, Events().All()};
   BattleSystem _battles;

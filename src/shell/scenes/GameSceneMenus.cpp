@@ -16,13 +16,13 @@ void GameScene::WireMenus() {
   _hud.showConstructions()->button()->OnClick = [this] { ShowConstructions(); };
   _hud.showRegions()->button()->OnClick = [this] { ShowRegions(); };
   _hud.showDiplomacy()->button()->OnClick = [this] { ShowDiplomacy(); };
+  _hud.showOverview()->button()->OnClick = [this] { ShowOverview(); };
 
   _techMenu.close()->OnClick = [this] { CloseTechs(); };
   _constructionMenu.close()->OnClick = [this] { CloseConstructions(); };
   _regionMenu.close()->OnClick = [this] { CloseMenu(); };
   _diplomacyMenu.close()->OnClick = [this] { CloseMenu(); };
-
-  _hud.showOverview()->button()->SetInteractable(false);
+  _overviewMenu.close()->OnClick = [this] { CloseMenu(); };
 }
 
 void GameScene::ReadMenuKeys() {
@@ -84,6 +84,13 @@ void GameScene::ShowDiplomacy() {
   Tutorial().HideAllHints();
   _diplomacy.ShowMenu();
   RecordOpenMenu(_diplomacy, *_hud.showDiplomacy());
+}
+
+void GameScene::ShowOverview() {
+  HideOpenMenu();
+  Tutorial().HideAllHints();
+  _overview.ShowMenu();
+  RecordOpenMenu(_overview, *_hud.showOverview());
 }
 
 void GameScene::CloseMenu() {

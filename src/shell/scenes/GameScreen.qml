@@ -47,6 +47,11 @@ Item {
         view: screen.view.diplomacyMenu
     }
 
+    OverviewScreen {
+        anchors.fill: parent
+        view: screen.view.overviewMenu
+    }
+
     Item {
         anchors.fill: parent
         z: screen.view.hud.depth

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "services/AchievementsSystem.h"
 #include "services/LocalizationSystem.h"
 #include "services/SoundSystem.h"
 #include "shell/SaveLoadSystem.h"
@@ -31,7 +30,6 @@ class ScenePreloadSystem {
   LocalizationSystem _localization;
   SoundSystem _soundSystem;
   SaveLoadSystem _saveLoadSystem{_notice};
-  AchievementsSystem _achievements;
   SetupGameSystem _setup;
   ButtonClickSound _buttonSounds;
   Stage _stage;
