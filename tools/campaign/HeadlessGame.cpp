@@ -66,7 +66,7 @@ bool HeadlessGame::Resume(std::string_view saveText) {
   return true;
 }
 
-std::string HeadlessGame::SaveText() const {
+std::string HeadlessGame::SaveText(std::optional<std::string> date) const {
   const GameContext& game = Game();
   const SaveLoadEntry entry{.Id = 1,
                             .Ruler = game.RulerName,
@@ -74,14 +74,17 @@ std::string HeadlessGame::SaveText() const {
                             .CityId = Home().Id,
                             .ParadigmId = game.SelectedParadigm->Id,
                             .SaveName = "campaign",
-                            .Date = Application::Today(),
+                            .Date = date ? std::move(*date) : Application::Today(),
                             .SaveType = SaveType::Manual,
                             .GameVersion = Application::Version()};
   return WriteSave({entry, GameState::Current()});
 }
 
 void HeadlessGame::Reload() {
-  if (!Resume(SaveText())) throw std::runtime_error("the game cannot read its own save");
+  // A fixed date, so that only the game itself can tell the two texts apart.
+  const std::string saved = SaveText("");
+  if (!Resume(saved)) throw std::runtime_error("the game cannot read its own save");
+  if (SaveText("") != saved) throw std::runtime_error("the game reads back another game than it saved");
 }
 
 void HeadlessGame::Step() { FrameClock::Step(FrameTime); }

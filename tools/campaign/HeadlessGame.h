@@ -36,8 +36,9 @@ class HeadlessGame {
   void Begin(const PlayerProfile& profile);
   // False for a text that is not a save the game can play.
   bool Resume(std::string_view saveText);
-  // The running game as a save file's text.
-  std::string SaveText() const;
+  // The running game as a save file's text, dated today unless told otherwise.
+  std::string SaveText(std::optional<std::string> date = std::nullopt) const;
+  // Saves and loads. Throws when the game cannot read its save, or reads back another game than it wrote.
   void Reload();
 
   void Step();
