@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "state/Enums.h"
+
+namespace halcyon::campaign {
+
+enum class PlayerKind { Idle, Random, Careful };
+
+struct Options {
+  std::string City;
+  DifficultyLevel Difficulty = DifficultyLevel::Normal;
+  PlayerKind Player = PlayerKind::Idle;
+  std::optional<std::string> Paradigm;
+  std::uint32_t Seed = 1;
+  int Games = 1;
+  std::optional<std::filesystem::path> From;
+  std::optional<int> Until;
+  std::optional<std::filesystem::path> Save;
+  bool Reload = false;
+  bool Trace = false;
+  // Only the usage is wanted.
+  bool Help = false;
+};
+
+// What the program says before it exits with 2.
+class ArgumentError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr std::string_view Usage =
+    "usage: halcyon-campaign --city athens|sparta|corinth --difficulty easy|normal|hard --player idle|random|careful\n"
+    "                        [--paradigm ID] [--seed N] [--games N] [--from SAVE] [--until TURN] [--save FILE]\n"
+    "                        [--reload] [--trace]";
+
+// The arguments after the program's name. Throws ArgumentError.
+Options ParseArguments(std::span<const std::string_view> arguments);
+
+std::string_view NameOf(DifficultyLevel difficulty);
+std::string_view NameOf(PlayerKind player);
+
+}  // namespace halcyon::campaign

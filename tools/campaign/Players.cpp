@@ -1,0 +1,73 @@
+#include "Players.h"
+
+#include <QMetaProperty>
+
+#include <algorithm>
+
+#include "platform/controls/Button.h"
+#include "platform/controls/Slider.h"
+
+namespace halcyon::campaign {
+namespace {
+
+constexpr int MostPressesATurn = 5;
+
+// The name under which the control's view offers it to its layout.
+QByteArray NameOf(const QObject& control) {
+  const QObject* view = control.parent();
+  if (!view) return {};
+  const QMetaObject* type = view->metaObject();
+  for (int i = 0; i < type->propertyCount(); ++i) {
+    const QMetaProperty property = type->property(i);
+    if (property.read(view).value<QObject*>() == &control) return property.name();
+  }
+  return {};
+}
+
+bool IsClose(const Control& control) { return NameOf(control).toLower().contains("close"); }
+
+int Nesting(const QObject& object) {
+  int depth = 0;
+  for (const QObject* parent = object.parent(); parent; parent = parent->parent()) ++depth;
+  return depth;
+}
+
+}  // namespace
+
+std::string PathOf(const Control& control) {
+  std::string path;
+  for (const QObject* node = &control; node && node->parent(); node = node->parent()) {
+    const QByteArray name = NameOf(*node);
+    path.insert(0, "." + (name.isEmpty() ? std::string(node->metaObject()->className()) : name.toStdString()));
+  }
+  return path.empty() ? path : path.substr(1);
+}
+
+std::unique_ptr<Player> Player::Make(PlayerKind kind, std::uint32_t seed) {
+  if (kind == PlayerKind::Random) return std::make_unique<RandomPlayer>(seed);
+  return std::make_unique<IdlePlayer>(seed);
+}
+
+void Player::Press(Control& control) {
+  if (auto* slider = qobject_cast<Slider*>(&control)) {
+    slider->drag(slider->Minimum() + Fraction() * (slider->Maximum() - slider->Minimum()));
+  } else if (auto* button = qobject_cast<Button*>(&control)) {
+    button->press();
+    button->click();
+  }
+}
+
+int Player::Draw(int count) { return static_cast<int>(_chance() % static_cast<std::uint32_t>(count)); }
+
+float Player::Fraction() { return static_cast<float>(_chance() >> 8) / static_cast<float>(1 << 24); }
+
+// A window's own button (the submit) sits higher in its tree than the buttons of its cards, which come in the
+// order they are shown; the close button is the way out of last resort.
+Control& IdlePlayer::Answer(std::span<Control* const> controls) {
+  const auto rank = [](const Control* control) { return std::pair(IsClose(*control), Nesting(*control)); };
+  return **std::ranges::min_element(controls, {}, rank);
+}
+
+int RandomPlayer::PressesThisTurn() { return 1 + Draw(MostPressesATurn); }
+
+}  // namespace halcyon::campaign
