@@ -1,9 +1,11 @@
 #include "HeadlessGame.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <stdexcept>
 
+#include "Players.h"
 #include "platform/Application.h"
 #include "platform/DeviceLanguage.h"
 #include "platform/FrameClock.h"
@@ -18,7 +20,6 @@ namespace halcyon::campaign {
 namespace {
 
 constexpr int LoadingPatience = 60 * 60;
-constexpr char FinalScreenClass[] = "halcyon::FinalScreenView";
 
 int LayerOf(const Node& node) { return node.property("depth").toInt(); }
 
@@ -144,15 +145,14 @@ std::vector<Control*> HeadlessGame::GameControls() const {
     return control == endTurn || control == gameMenu || !control->AcceptsInput() ||
            LayerOf(*control) == static_cast<int>(Layer::GameMenu);
   });
+  // Views are made when first needed, so the tree's order tells what was opened before; the names do not.
+  std::vector<std::pair<std::string, Control*>> named;
+  for (Control* control : controls) named.emplace_back(PathOf(*control), control);
+  std::ranges::stable_sort(named, {}, &std::pair<std::string, Control*>::first);
+  std::ranges::transform(named, controls.begin(), &std::pair<std::string, Control*>::second);
   return controls;
 }
 
-std::optional<bool> HeadlessGame::FinalScreenShown() const {
-  std::optional<bool> shown;
-  for (const Node* node : All<Node>()) {
-    if (node->inherits(FinalScreenClass)) shown = shown.value_or(false) || node->IsVisible();
-  }
-  return shown;
-}
+bool HeadlessGame::FinalScreenShown() const { return Playing().eventScreens()->finalScreen()->IsVisible(); }
 
 }  // namespace halcyon::campaign

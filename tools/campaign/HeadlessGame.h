@@ -52,11 +52,11 @@ class HeadlessGame {
   std::vector<Control*> WindowControls() const;
   // What stands open in the window layer, for a report.
   std::string DescribeWindows() const;
-  // The controls of the game itself that take a finger now, but for ending the turn and leaving the game.
+  // The controls of the game itself that take a finger now, but for ending the turn and leaving the game, in the
+  // order of their names.
   std::vector<Control*> GameControls() const;
 
-  // Nothing while the game has no final screen to show.
-  std::optional<bool> FinalScreenShown() const;
+  bool FinalScreenShown() const;
 
  private:
   void PassLoadingScreen();

@@ -114,17 +114,11 @@ class Campaign {
     }
   }
 
-  bool IsOver() const {
-    if (const std::optional<bool> shown = _game.FinalScreenShown()) return *shown;
-    // Until the game has a final screen, its two causes stand in for it.
-    return Game().Turn.Value() >= Game().WinTurns.back() || Stats().Population().CurValue.Value() < 1;
-  }
+  bool IsOver() const { return _game.FinalScreenShown(); }
 
   std::string Ending() const {
     const GameContext& game = Game();
-    const bool won =
-        _game.FinalScreenShown() ? game.WinInTurn.Value() != 0 : Stats().Population().CurValue.Value() >= 1;
-    if (!won) return "defeat";
+    if (game.WinInTurn.Value() == 0) return "defeat";
     return game.Turn.Value() < game.WinTurns.back() ? "domination" : "time";
   }
 
