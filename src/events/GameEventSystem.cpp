@@ -148,6 +148,11 @@ void GameEventSystem::UpdateEventQueue() {
     _eventQueue.pop_front();
     // Ended or aborted while it waited: nothing is left to show.
     if (!ctx) continue;
+    // Its result has been shown already; pass on as if that window had opened and closed.
+    if (ctx->QueueMode == EventQueueMode::ShowResult && ctx->Completed.Value()) {
+      DestroyEvent(ctx);
+      continue;
+    }
     switch (ctx->QueueMode) {
       case EventQueueMode::RunEvent: return RunEventInQueue(*ctx);
       case EventQueueMode::ShowEvent: return ShowEventInQueue(*ctx);

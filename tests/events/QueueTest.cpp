@@ -153,6 +153,21 @@ TEST_F(QueueTest, AGoalReachedTwiceWhileItsResultWaitsEndsTheEventOnce) {
   EXPECT_THAT(TakeJournal(), ElementsAre("end Quest"));
 }
 
+TEST_F(QueueTest, AGoalReachedWhileItsNoticeWaitsEndsItOnceAndTheQueueGoesOn) {
+  Define("Goal").GoalReached = true;
+  Play("athens");
+  OpenWindow();
+  Engine().ShowEventInQueue("Goal");
+  Engine().TryCompleteEvent("Goal", false);
+  Engine().ShowEventInQueue("Quest");
+
+  Windows().Close();
+  Windows().Close();
+  EXPECT_THAT(Windows().TakeOpened(), ElementsAre("dialog Goal done", "dialog Quest"));
+  EXPECT_THAT(TakeJournal(), ElementsAre("end Goal", "show Quest"));
+  EXPECT_FALSE(Engine().IsEventStarted("Goal"));
+}
+
 TEST_F(QueueTest, AResultThatWaitedWhenTheGameWasSavedIsHeardAfterTheLoad) {
   Define("Quest").GoalReached = true;
   Play("athens");
