@@ -212,7 +212,8 @@ void GameEventSystem::AbortEvent(const GameEvent& model) {
     ctx->DetachAll();
     _contexts.Remove(*ctx);
   }
-  _nonEffectEvents.RemoveIf([&](const GameEventContext& shown) { return IsOf(shown, model); });
+  // Only the context found: a notice of the running event, open or waiting, keeps its own.
+  _nonEffectEvents.Remove(*ctx);
 }
 
 void GameEventSystem::AbortEvent(std::string_view eventId) {

@@ -198,6 +198,21 @@ TEST_F(QueueTest, AnAbortRunsNoEndAndSparesAnOpenEndedEvent) {
   EXPECT_THAT(TakeJournal(), ElementsAre("run Quest"));
 }
 
+TEST_F(QueueTest, AnAbortEndsTheRunningEventButNotItsWaitingNotice) {
+  Engine().RunEventInQueue("Countdown");
+  Engine().ShowEventInQueue("Countdown");
+  Engine().AbortEvent("Countdown");
+  EXPECT_EQ(Running("Countdown"), nullptr);
+  EXPECT_TRUE(Engine().IsEventStarted("Countdown")) << "while its notice waits";
+
+  Windows().Close();
+  EXPECT_THAT(Windows().TakeOpened(), ElementsAre("dialog Countdown", "dialog Countdown"));
+  EXPECT_EQ(Windows().OpenEvent()->Duration.Value(), 3);
+  Windows().Close();
+  EXPECT_THAT(TakeJournal(), ElementsAre("run Countdown", "show Countdown"));
+  EXPECT_FALSE(Engine().IsEventStarted("Countdown"));
+}
+
 TEST_F(QueueTest, ThePersianInvasionStaysStartedAfterItsEndUntilItsBattleIsOver) {
   Define("PersianInvasion", 1, "33");
   Play("athens");
