@@ -148,6 +148,11 @@ void GameEventSystem::UpdateEventQueue() {
     _eventQueue.pop_front();
     // Ended or aborted while it waited: nothing is left to show.
     if (!ctx) continue;
+    // Its result has been shown already; pass on as if that window had opened and closed.
+    if (ctx->QueueMode == EventQueueMode::ShowResult && ctx->Completed.Value()) {
+      DestroyEvent(ctx);
+      continue;
+    }
     switch (ctx->QueueMode) {
       case EventQueueMode::RunEvent: return RunEventInQueue(*ctx);
       case EventQueueMode::ShowEvent: return ShowEventInQueue(*ctx);
@@ -207,7 +212,8 @@ void GameEventSystem::AbortEvent(const GameEvent& model) {
     ctx->DetachAll();
     _contexts.Remove(*ctx);
   }
-  _nonEffectEvents.RemoveIf([&](const GameEventContext& shown) { return IsOf(shown, model); });
+  // Only the context found: a notice of the running event, open or waiting, keeps its own.
+  _nonEffectEvents.Remove(*ctx);
 }
 
 void GameEventSystem::AbortEvent(std::string_view eventId) {

@@ -153,6 +153,21 @@ TEST_F(QueueTest, AGoalReachedTwiceWhileItsResultWaitsEndsTheEventOnce) {
   EXPECT_THAT(TakeJournal(), ElementsAre("end Quest"));
 }
 
+TEST_F(QueueTest, AGoalReachedWhileItsNoticeWaitsEndsItOnceAndTheQueueGoesOn) {
+  Define("Goal").GoalReached = true;
+  Play("athens");
+  OpenWindow();
+  Engine().ShowEventInQueue("Goal");
+  Engine().TryCompleteEvent("Goal", false);
+  Engine().ShowEventInQueue("Quest");
+
+  Windows().Close();
+  Windows().Close();
+  EXPECT_THAT(Windows().TakeOpened(), ElementsAre("dialog Goal done", "dialog Quest"));
+  EXPECT_THAT(TakeJournal(), ElementsAre("end Goal", "show Quest"));
+  EXPECT_FALSE(Engine().IsEventStarted("Goal"));
+}
+
 TEST_F(QueueTest, AResultThatWaitedWhenTheGameWasSavedIsHeardAfterTheLoad) {
   Define("Quest").GoalReached = true;
   Play("athens");
@@ -181,6 +196,21 @@ TEST_F(QueueTest, AnAbortRunsNoEndAndSparesAnOpenEndedEvent) {
   Engine().AbortEvent("Quest");
   EXPECT_NE(Running("Quest"), nullptr) << "an open-ended event outlives an abort";
   EXPECT_THAT(TakeJournal(), ElementsAre("run Quest"));
+}
+
+TEST_F(QueueTest, AnAbortEndsTheRunningEventButNotItsWaitingNotice) {
+  Engine().RunEventInQueue("Countdown");
+  Engine().ShowEventInQueue("Countdown");
+  Engine().AbortEvent("Countdown");
+  EXPECT_EQ(Running("Countdown"), nullptr);
+  EXPECT_TRUE(Engine().IsEventStarted("Countdown")) << "while its notice waits";
+
+  Windows().Close();
+  EXPECT_THAT(Windows().TakeOpened(), ElementsAre("dialog Countdown", "dialog Countdown"));
+  EXPECT_EQ(Windows().OpenEvent()->Duration.Value(), 3);
+  Windows().Close();
+  EXPECT_THAT(TakeJournal(), ElementsAre("run Countdown", "show Countdown"));
+  EXPECT_FALSE(Engine().IsEventStarted("Countdown"));
 }
 
 TEST_F(QueueTest, ThePersianInvasionStaysStartedAfterItsEndUntilItsBattleIsOver) {
