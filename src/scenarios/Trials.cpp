@@ -19,23 +19,34 @@ constexpr Per<Trial, const char*> Achievements{{{"achiv1ach", "achiv2ach", "achi
 // The civilisation points of a trial on Normal.
 constexpr Per<Trial, int> CivPoints{{{1, 1, 1, 1, 5, 6, 7, 8, 9}}};
 
-// What a failed trial did to a city of each type: Culture, Trade, and War for every other type.
+// What a failed trial did to a city of each type. Some trials have no words for a type beyond these three.
 struct FailureKeys {
   const char* Culture;
   const char* Trade;
   const char* War;
+  const char* Other;
 };
 constexpr Per<Trial, FailureKeys> Failures{{{
-    {"event_125_descr_4", "event_125_descr_4", "event_125_descr_4"},
-    {"event_125_descr_5", "event_125_descr_100", "event_125_descr_6"},
-    {"event_125_descr_7", "event_125_descr_201", "event_125_descr_8"},
-    {"event_125_descr_9", "event_125_descr_18", "event_125_descr_10"},
-    {"event_125_descr_11", "event_125_descr_11", "event_125_descr_11"},
-    {"event_125_descr_12", "event_125_descr_202", "event_125_descr_13"},
-    {"event_125_descr_14", "event_125_descr_203", "event_125_descr_15"},
-    {"event_125_descr_16", "event_125_descr_16", "event_125_descr_204"},
-    {"event_125_descr_17", "event_125_descr_17", "event_125_descr_17"},
+    {"event_125_descr_4", "event_125_descr_4", "event_125_descr_4", "event_125_descr_4"},
+    {"event_125_descr_5", "event_125_descr_100", "event_125_descr_6", nullptr},
+    {"event_125_descr_7", "event_125_descr_201", "event_125_descr_8", nullptr},
+    {"event_125_descr_9", "event_125_descr_18", "event_125_descr_10", "event_125_descr_10"},
+    {"event_125_descr_11", "event_125_descr_11", "event_125_descr_11", "event_125_descr_11"},
+    {"event_125_descr_12", "event_125_descr_202", "event_125_descr_13", nullptr},
+    {"event_125_descr_14", "event_125_descr_203", "event_125_descr_15", nullptr},
+    {"event_125_descr_16", "event_125_descr_16", "event_125_descr_204", "event_125_descr_16"},
+    {"event_125_descr_17", "event_125_descr_17", "event_125_descr_17", "event_125_descr_17"},
 }}};
+
+const char* FailureKey(Trial trial, CityType type) {
+  const FailureKeys& keys = Failures[trial];
+  switch (type) {
+    case CityType::Culture: return keys.Culture;
+    case CityType::Trade: return keys.Trade;
+    case CityType::War: return keys.War;
+    default: return keys.Other;
+  }
+}
 
 // Trials after which the city may not have survived at all.
 bool CanDestroyCity(Trial trial) { return trial == Trial::Dorians || trial == Trial::Huns || trial == Trial::Plague; }
@@ -106,9 +117,8 @@ EventWindow TrialsResult::ShowEffect() const {
 }
 
 EventText TrialsResult::Failed(Trial trial) const {
-  const FailureKeys& keys = Failures[trial];
-  const CityType type = Home().CityType;
-  const char* key = type == CityType::Culture ? keys.Culture : type == CityType::Trade ? keys.Trade : keys.War;
+  const char* key = FailureKey(trial, Home().CityType);
+  if (!key) return {BadNews("event_125_title_2"), Placeholder};
   const bool perished = CanDestroyCity(trial) && Stats().Population().CurValue.Value() <= 1;
   const std::string first = Text(perished ? "event_125_descr_3" : "event_125_descr_2");
   return {BadNews("event_125_title_2"), first + " " + Text(key)};

@@ -146,6 +146,9 @@ TEST_F(BattleTest, TheOutcomeIsWordedByHowTheCasualtiesOrPowersCompare) {
       {10, 13, false, true, true, 3},
       {10, 10, false, true, true, 4},
       {10, 9, false, true, true, 9},
+      // Exactly at a threshold the milder word holds.
+      {10, 17.5f, false, true, true, 2},
+      {10, 12.5f, false, true, true, 4},
       // Lost.
       {0, 5, false, true, false, 8},
       {5, 10, false, true, false, 10},
@@ -153,6 +156,8 @@ TEST_F(BattleTest, TheOutcomeIsWordedByHowTheCasualtiesOrPowersCompare) {
       {16, 10, false, true, false, 7},
       {13, 10, false, true, false, 6},
       {12, 10, false, true, false, 5},
+      {17.5f, 10, false, true, false, 7},
+      {10, 10, false, true, false, 5},
       // Foreseen: the enemy's power, then the player's.
       {50.9f, 50.4f, true, true, false, 5},
       {50.9f, 50.4f, true, false, false, 4},
@@ -164,6 +169,8 @@ TEST_F(BattleTest, TheOutcomeIsWordedByHowTheCasualtiesOrPowersCompare) {
       {16, 10, true, false, false, 7},
       {13, 10, true, false, false, 6},
       {12, 10, true, false, false, 5},
+      {10, 17.5f, true, false, false, 2},
+      {15, 10, true, false, false, 6},
   };
   for (const Wording& w : wordings) {
     SCOPED_TRACE(testing::Message() << w.X << " against " << w.Y << (w.IsPredict ? ", foreseen" : ""));
@@ -176,6 +183,8 @@ TEST_F(BattleTest, EnemiesGrowStrongerWithTheTurns) {
   Game().Turn.SetValue(42);
   EXPECT_FLOAT_EQ(BattleSystem::GetEnemyPowerModifier(ArmyType::Pro, BattleType::Defense), 0.504f);
   EXPECT_FLOAT_EQ(BattleSystem::GetEnemyPowerModifier(ArmyType::Militia, BattleType::Attack), 0.21f);
+  EXPECT_FLOAT_EQ(BattleSystem::GetEnemyPowerModifier(ArmyType::Militia, BattleType::Defense), 0.336f);
+  EXPECT_FLOAT_EQ(BattleSystem::GetEnemyPowerModifier(ArmyType::Pro, BattleType::Attack), 0.42f);
   EXPECT_EQ(BattleSystem::GetEnemyPowerModifier(ArmyType::None, BattleType::Defense), 0);
   EXPECT_EQ(BattleSystem::GetEnemyPowerModifier(ArmyType::Pro, BattleType::None), 0);
 }

@@ -55,6 +55,9 @@ TEST_P(DorianArmyTest, StartsSilentlyAndShowsTheComingBattle) {
   EXPECT_TRUE(city.IsPlayer);
   EXPECT_FLOAT_EQ(city.Power, Game().AllianceDefense.Value());
   EXPECT_FLOAT_EQ(city.Army, Game().AllianceDefenseArmy.Value());
+  // The sides' whole strength, not what it adds; Athens' freedom costs its soldiers a tenth.
+  EXPECT_THAT(Screens().battle()->power1()->Text(), HasSubstr("Attack strength: 110%"));
+  EXPECT_THAT(Screens().battle()->power2()->Text(), HasSubstr("Defence strength: 90%"));
 
   // During the countdown the battle can be looked at and left, not fought.
   EXPECT_FALSE(Card(1).Enabled());
@@ -126,7 +129,8 @@ TEST_F(DoriansTest, ALostBattleCostsPeopleAndStoresAndTheDoriansSettle) {
   Press(1);
 
   ASSERT_EQ(Showing(), "result DorianInvasion");
-  EXPECT_THAT(Title(), HasSubstr("red"));
+  // With no army the city loses no soldiers.
+  EXPECT_EQ(Title(), LocalizationSystem::ReplaceTags(Colored("red", Text("battle_result_8"))));
   EXPECT_EQ(Message(), LocalizationSystem::ReplaceTags(Colored("red", Text("battle_result_status_2", -40)) + "\n" +
                                                        Colored("red", Text("battle_result_status_3", -100))));
   EXPECT_FLOAT_EQ(Stats().Population().CurValue.Value(), 50);

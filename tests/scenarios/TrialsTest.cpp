@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "scenarios/EventPatterns.h"
 #include "scenarios/StoryTest.h"
 #include "scenarios/Trials.h"
@@ -53,6 +55,34 @@ INSTANTIATE_TEST_SUITE_P(
                     TrialFailure{"sparta", Trial::Huns, 0.5f, "event_125_descr_3", "event_125_descr_15"},
                     TrialFailure{"athens", Trial::Persians, 1, "event_125_descr_2", "event_125_descr_5"}));
 
+// Leads the running game's city as one of another type, for as long as it lives.
+class OtherCityType {
+ public:
+  explicit OtherCityType(CityType type) : _home(Home()), _original(Home()) {
+    _home.CityType = type;
+    Game().RestoreModel(_home);
+  }
+  ~OtherCityType() { Game().RestoreModel(_original); }
+
+ private:
+  GameModel _home;
+  const GameModel& _original;
+};
+
+TEST_F(TrialsTest, ACityOfAnotherTypeHearsOnlyTheWordsMeantForAll) {
+  Begin("athens");
+  const OtherCityType mega(CityType::Mega);
+  const std::pair<halcyon::Trial, const char*> failures[] = {{Trial::Persians, nullptr},
+                                                             {Trial::Huns, nullptr},
+                                                             {Trial::Rome, "event_125_descr_10"},
+                                                             {Trial::Plague, "event_125_descr_16"}};
+  for (const auto& [trial, key] : failures) {
+    SCOPED_TRACE(static_cast<int>(trial));
+    ReportTrial(trial, TrialOutcome::Failed);
+    ExpectReport(BadNews("event_125_title_2"), key ? Failure("event_125_descr_2", key) : "NOT IMPLEMENTED");
+  }
+}
+
 struct Reward {
   DifficultyLevel Difficulty;
   halcyon::Trial Trial;
@@ -107,10 +137,18 @@ TEST_F(TrialsTest, TwoTrialsDecidedBehindAnOpenWindowEachGetTheirReport) {
 
 TEST_F(TrialsTest, AReportOfNoTrialSaysSo) {
   Begin("athens");
+  const int civPoints = Game().CivPoints;
   Blackboard().TrialIndex = 0;
   Engine().ShowEventInQueue("TrialsResult");
   EXPECT_TRUE(TakeLog(LogType::Error, "Trial not implemented: 0"));
   ExpectReport("NOT IMPLEMENTED", "NOT IMPLEMENTED");
+
+  // A trial that is still undecided.
+  Blackboard().TrialIndex = 2;
+  Engine().ShowEventInQueue("TrialsResult");
+  ExpectReport("NOT IMPLEMENTED", "NOT IMPLEMENTED");
+  EXPECT_EQ(Game().CivPoints, civPoints);
+  EXPECT_FALSE(Game().TrialReward[Trial::Persians]);
 }
 
 }  // namespace

@@ -24,9 +24,10 @@ std::string EventBattleView::NameLine(const BattleSide& side) {
 std::string EventBattleView::StrengthLines(const BattleSide& side, bool isAttacker) {
   // Halves to the even number: an army of 12.5 reads 12, one of 13.5 reads 14.
   const std::string army = Text("battle_army", Texts().ReplaceNumber(SafeRoundToInt(side.Army)));
-  const std::string bonus =
+  // The whole multiplier of the side's power, not what it adds: 1.1 reads 110.
+  const std::string strength =
       Text(isAttacker ? "battle_power_1" : "battle_power_2", Texts().ReplaceNumber(side.Modifier * 100));
-  return LocalizationSystem::ReplaceTags(Colored(SideColor(side), army + "\n" + bonus));
+  return LocalizationSystem::ReplaceTags(Colored(SideColor(side), army + "\n" + strength));
 }
 
 std::string EventBattleView::Prediction(const BattleSide& attacker, const BattleSide& defender) {
