@@ -4,6 +4,7 @@
 #include "support/GameTest.h"
 #include "support/UnwrittenEvents.h"
 #include "support/WindowProbes.h"
+#include "world/RegionSystem.h"
 
 namespace halcyon {
 namespace {
@@ -123,13 +124,16 @@ TEST_F(EventWindowsTest, IconsCountDownAndOpenEndedOnesReadInfinite) {
   WindowProbe& counted = _probes->Add("Counted", "1");
   WindowProbe& open = _probes->Add("Open", "2");
   WindowProbe& none = _probes->Add("None", "3");
+  WindowProbe& longest = _probes->Add("Longest", "4");
   counted.Duration = 3;
   open.Duration = 1000;
-  for (WindowProbe* probe : {&counted, &open, &none}) probe->OnStart = false;
+  longest.Duration = 999;
+  for (WindowProbe* probe : {&counted, &open, &none, &longest}) probe->OnStart = false;
   GameEventSystem& engine = _probes->Start();
   engine.RunEventInQueue("Counted");
   engine.RunEventInQueue("Open");
   engine.RunEventInQueue("None");
+  engine.RunEventInQueue("Longest");
   Step();
 
   const auto icon = [&](std::string_view name) -> EventIconView& {
@@ -141,7 +145,10 @@ TEST_F(EventWindowsTest, IconsCountDownAndOpenEndedOnesReadInfinite) {
   EXPECT_FALSE(icon("Open").foreground()->IsActive());
   EXPECT_EQ(icon("None").duration()->Text(), "0");
   EXPECT_TRUE(icon("None").foreground()->IsActive());
-  EXPECT_EQ(std::vector({icon("Open").Slot(), icon("Counted").Slot(), icon("None").Slot()}), std::vector({0, 1, 2}))
+  EXPECT_EQ(icon("Longest").duration()->Text(), "999");
+  EXPECT_TRUE(icon("Longest").foreground()->IsActive());
+  EXPECT_EQ(std::vector({icon("Open").Slot(), icon("Longest").Slot(), icon("Counted").Slot(), icon("None").Slot()}),
+            std::vector({0, 1, 2, 3}))
       << "longest first";
 
   EventIconView& first = icon("Counted");
@@ -157,7 +164,7 @@ TEST_F(EventWindowsTest, IconsCountDownAndOpenEndedOnesReadInfinite) {
   none.Duration = 7;
   engine.EndEvent("None");
   engine.RunEventInQueue("None");
-  EXPECT_EQ(Screens().icons()->Count(), 3) << "a free icon is taken again";
+  EXPECT_EQ(Screens().icons()->Count(), 4) << "a free icon is taken again";
 }
 
 TEST_F(EventWindowsTest, OnlyTheDesktopShowsAHover) {
@@ -217,6 +224,33 @@ TEST_F(EventWindowsTest, TheTurnWaitsForAWindowThatIsStillToOpen) {
   EXPECT_FALSE(EndTurnButton().click());
   // The final screen hands out achievements, and no store runs under the tests.
   TakeLog(LogType::Warning, "achievement");
+}
+
+TEST_F(EventWindowsTest, TheUnionChoiceDecidesTheEmpireAndLetsTheQueueOn) {
+  for (const bool east : {true, false}) {
+    SCOPED_TRACE(east ? "the eastern empire" : "the city's own empire");
+    StartGame("athens");
+    WindowProbes probes(Screens());
+    probes.Add("News", "8").Window = {"News", "Ships are in."};
+    GameEventSystem& engine = probes.Start();
+    engine.ShowUnionScreen();
+    Wait(0.2f);
+    EventUnionView& choice = *Screens().unionDialog();
+    ASSERT_TRUE(choice.IsActive());
+    EXPECT_EQ(choice.empireBanner1()->GetSprite(), BattleSystem::GetShield(Shield::Empire));
+    EXPECT_EQ(choice.empire2()->Text(), Text("event_union_empire_title_2")) << "the number of a culture city";
+    EXPECT_EQ(choice.empire()->action()->Text(), Text("event_union_empire_action_2"));
+    EXPECT_EQ(choice.empireBanner2()->GetSprite(), Home().CityBannerIcon);
+    engine.ShowEventInQueue("News");
+
+    ASSERT_TRUE((east ? choice.bizantia() : choice.empire())->actionButton()->click());
+    EXPECT_FALSE(choice.IsActive());
+    EXPECT_EQ(Game().IsBizantia.Value(), east);
+    EXPECT_TRUE(Regions().IsMenuActive());
+    EXPECT_EQ(Screens().dialog()->title()->Text(), "News") << "the news waited for the choice";
+    // No store runs under the tests.
+    TakeLog(LogType::Warning, "achievement");
+  }
 }
 
 TEST(UnwrittenEventsTest, NamesOnlyEventsThatAreStillToBeWritten) {

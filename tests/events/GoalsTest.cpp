@@ -1,3 +1,4 @@
+#include "economy/StatSystem.h"
 #include "events/Goals.h"
 #include "events/views/FinalScreenView.h"
 #include "events/views/WelcomeView.h"
@@ -218,6 +219,39 @@ TEST_F(GoalsTest, TheWelcomeShowsTheGradesLowestFirstWithTheirShownTurns) {
       EXPECT_EQ(welcome.items()->At(row).icon()->GetSprite(), Home().WinMedals[row]);
     }
     EXPECT_EQ(welcome.items()->At(4).title()->Text(), Text("common_win_condition_1"));
+  }
+}
+
+TEST_F(GoalsTest, TheWelcomeSpeaksInTheColourAndEmblemOfTheCityType) {
+  struct Case {
+    std::string_view Home;
+    std::string_view Colour;
+    std::string Title;
+    std::string Message;
+    std::string Style;
+    std::string Goal;
+    StatContext& (StatSystem::*Emblem)() const;
+  };
+  const Case cases[] = {
+      {"athens", "blue", "common_win_culture_title", "common_win_culture_descr", "common_win_culture_style",
+       "common_win_culture_all_goals", &StatSystem::Culture},
+      {"sparta", "red", "common_win_army_title", "common_win_army_descr", "common_win_war_style",
+       "common_win_army_all_goals", &StatSystem::Army},
+      {"corinth", "purple", "common_win_trade_title", "common_win_trade_descr", "common_win_trade_style",
+       "common_win_trade_all_goals", &StatSystem::Gold},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Home);
+    Begin(c.Home);
+    WelcomeView welcome(nullptr);
+    welcome.Show();
+    EXPECT_EQ(welcome.title()->Text(), Colour(c.Colour, Text(c.Title)));
+    EXPECT_EQ(welcome.message()->Text(), Text(c.Message));
+    EXPECT_EQ(welcome.bonus()->Text(), Colour(c.Colour, Text(c.Style)));
+    EXPECT_EQ(welcome.goal()->Text(), Colour("red", Text(c.Goal)));
+    const Sprite& emblem = (Stats().*c.Emblem)().Model().Icon;
+    EXPECT_EQ(welcome.shield1()->GetSprite(), emblem);
+    EXPECT_EQ(welcome.shield2()->GetSprite(), emblem);
   }
 }
 

@@ -11,7 +11,7 @@ EventSheet {
     sheetWidth: 1320
     paintingHeight: 250
     messageHeight: 0
-    bodyHeight: 84 + Theme.gap + 140
+    bodyHeight: 84 + Theme.gap + outcomeText.height
 
     overPainting: [
         Shield { anchors.left: parent.left; sprite: outcome.resultView.shield1.sprite },
@@ -44,8 +44,12 @@ EventSheet {
     }
 
     RichLabel {
-        anchors { top: attacker.bottom; bottom: parent.bottom; topMargin: Theme.gap }
+        id: outcomeText
+
+        anchors { top: attacker.bottom; topMargin: Theme.gap }
         width: parent.width
+        // A short text leaves no hole under it.
+        height: Math.min(200, Math.max(Theme.touchSize, implicitHeight))
         control: outcome.resultView.result
         size: 28
         horizontalAlignment: Text.AlignHCenter

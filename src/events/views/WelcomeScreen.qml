@@ -22,28 +22,30 @@ Item {
 
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * Theme.margin, 1560)
-        height: Math.min(parent.height - 2 * Theme.margin, 1020)
+        // As tall as what it says, so that no hole opens between the lines.
+        height: Math.min(parent.height - 2 * Theme.margin, content.implicitHeight + 2 * padding)
 
-        Item {
-            anchors { fill: parent; margins: panel.padding }
+        Column {
+            id: content
+
+            x: panel.padding
+            y: panel.padding
+            width: panel.width - 2 * panel.padding
+            spacing: Theme.gap
 
             PaintingBand {
-                id: painting
-
                 width: parent.width
-                height: Math.min(230, parent.height * 0.24)
+                height: 280
                 sprite: "events/paintings/welcome"
             }
 
             Row {
-                id: heading
-
-                anchors { horizontalCenter: parent.horizontalCenter; top: painting.bottom; topMargin: Theme.gap }
+                anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.margin
 
                 ControlPicture { width: 80; height: width; control: screen.view.shield1 }
                 RichLabel {
-                    width: Math.min(implicitWidth, panel.width - 2 * panel.padding - 2 * 80 - 2 * Theme.margin)
+                    width: Math.min(implicitWidth, content.width - 2 * 80 - 2 * Theme.margin)
                     height: 80
                     control: screen.view.title
                     title: true
@@ -55,53 +57,53 @@ Item {
                 ControlPicture { width: 80; height: width; control: screen.view.shield2 }
             }
 
-            Column {
-                anchors { top: heading.bottom; topMargin: Theme.gap; bottom: medals.top; bottomMargin: Theme.gap }
+            RichLabel {
                 width: parent.width
-                spacing: Theme.gap
-
-                RichLabel {
-                    width: parent.width
-                    height: Math.max(60, parent.height - 2 * 44 - 2 * Theme.gap)
-                    control: screen.view.message
-                    size: Theme.captionSize - 2
-                    horizontalAlignment: Text.AlignHCenter
-                }
-                RichLabel {
-                    width: parent.width
-                    height: 44
-                    control: screen.view.bonus
-                    italic: true
-                    horizontalAlignment: Text.AlignHCenter
-                }
-                RichLabel {
-                    width: parent.width
-                    height: 44
-                    control: screen.view.goal
-                    bold: true
-                    horizontalAlignment: Text.AlignHCenter
-                }
+                height: Math.min(200, Math.max(Theme.touchSize, implicitHeight))
+                control: screen.view.message
+                size: Theme.captionSize - 2
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignTop
+            }
+            RichLabel {
+                width: parent.width
+                height: 44
+                control: screen.view.bonus
+                italic: true
+                horizontalAlignment: Text.AlignHCenter
+            }
+            RichLabel {
+                width: parent.width
+                height: 44
+                control: screen.view.goal
+                bold: true
+                horizontalAlignment: Text.AlignHCenter
             }
 
-            Row {
-                id: medals
+            Item {
+                width: parent.width
+                height: medals.height + Theme.margin
 
-                anchors { bottom: parent.bottom; bottomMargin: Theme.gap }
-                width: parent.width - closer.width - Theme.margin
+                Row {
+                    id: medals
 
-                Repeater {
-                    model: screen.view.items
+                    anchors.bottom: parent.bottom
+                    width: parent.width - closer.width - Theme.margin
 
-                    WinItem { width: medals.width / 5 }
+                    Repeater {
+                        model: screen.view.items
+
+                        WinItem { width: medals.width / 5 }
+                    }
                 }
-            }
 
-            CloseButton {
-                id: closer
+                CloseButton {
+                    id: closer
 
-                anchors { right: parent.right; bottom: parent.bottom; bottomMargin: 40 }
-                width: Theme.touchSize
-                control: screen.view.closeButton
+                    anchors { right: parent.right; verticalCenter: medals.verticalCenter }
+                    width: Theme.touchSize
+                    control: screen.view.closeButton
+                }
             }
         }
     }

@@ -18,7 +18,7 @@ Item {
 
         ControlPicture {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 104
+            width: 128
             height: width
             control: item.view.icon
         }
