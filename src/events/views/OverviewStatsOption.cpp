@@ -57,6 +57,9 @@ void OverviewStatsOption::Show() {
   const StatContext& fleet = *all[3];
   const StatContext& army = *all[4];
   const StatContext& gold = *all[5];
+  // A growth may lag behind what it stands on (new soldiers are not yet paid in the gold's): the table shows what the
+  // coming turn brings, as the counters do.
+  stats.CalculateAllStats();
   std::array<std::string, RowCount> rows;
   rows[0] = LocalizationSystem::ReplaceTags(Text("overview_stats_item_0"));
 
