@@ -164,7 +164,7 @@ void OverviewStatsOption::Show() {
   rows[10] = Row("overview_stats_item_10", food);
 
   Cells shipsLost = Dashes();
-  shipsLost[3] = Colored("red", M(-stats.CalculateFleet(StatTerm::Consumption)));
+  shipsLost[3] = Colored("red", M(stats.CalculateFleet(StatTerm::Consumption)));
   rows[11] = Row("overview_stats_item_11", shipsLost);
 
   // Each upkeep stands under what it is paid for: soldiers, ships, and the gold of the buildings.

@@ -238,6 +238,15 @@ TEST_F(OverviewMenuTest, EachUpkeepStandsUnderWhatItPaysFor) {
   EXPECT_EQ(figureAt(14), std::vector<int>{6}) << "buildings' upkeep, under gold";
 }
 
+TEST_F(OverviewMenuTest, TheShipsLostAtSeaAreCountedAsTheFleetsTooltipCountsThem) {
+  Stats().AddFleetMax(100);
+  Stats().AddFleet(50);
+  OpenTab(OverviewTab::Stats);
+  // Six ships in a hundred are lost each turn: three of fifty, in red.
+  EXPECT_EQ(Cells(Menu().stats()->items()->At(11).Text())[4],
+            LocalizationSystem::ReplaceTags(Colored("red", Texts().ToModifier(3))));
+}
+
 TEST_F(OverviewMenuTest, TheAccountsShowTheGrowthThatTheCountersShow) {
   // New soldiers are counted into the army at once, and into the gold that pays them at its next recalculation.
   Stats().AddArmyMax(100);
