@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "core/GameSystem.h"
 #include "events/IOverviewMenu.h"
@@ -25,9 +24,6 @@ class OverviewSystem final : public GameSystem, public IMenuSystem {
   static std::string GetTrialResult(Trial trial);
   // A victory also unlocks the score's achievements.
   static std::string GetScoreText(bool isWin, int winType);
-
-  // The screen locks for a turn ("end") and unlocks ("begin"); nothing is kept of it.
-  void LogStatSummary(std::string_view /*turnState*/) {}
 
  private:
   IOverviewMenu& _menu;

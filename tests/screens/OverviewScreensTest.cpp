@@ -1,5 +1,6 @@
 #include "events/views/OverviewMenu.h"
 #include "screens/ScreenTest.h"
+#include "services/TooltipSystem.h"
 #include "state/Content.h"
 
 namespace halcyon {
@@ -22,6 +23,8 @@ TEST_F(OverviewScreensTest, AFingerVisitsEveryTab) {
   Screenshot("overview_summary");
   Tap(*menu.summary()->paradigmButton());
   Screenshot("overview_summary_tooltip");
+  Tap(*menu.summary()->paradigmButton());
+  EXPECT_FALSE(Tooltips().IsShown()) << "a second tap closes it, though the touch itself closes tooltips";
 
   Tap(*menu.specialistsButton()->button());
   ASSERT_TRUE(menu.specialists()->IsVisible());

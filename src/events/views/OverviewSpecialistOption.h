@@ -14,10 +14,11 @@ class SpecialistItemView : public Node {
   HALCYON_CONTROL(Label, title);
   HALCYON_CONTROL(Label, descr);
   HALCYON_CONTROL(Label, amount);
+  // Only an emblem: the card takes no finger.
   HALCYON_CONTROL(StatToggleView, icon);
 
  public:
-  using Node::Node;
+  explicit SpecialistItemView(Node* parent) : Node(parent) { _icon.toggle()->SetInteractable(false); }
 
   void Setup(const Stat& stat);
 };

@@ -57,6 +57,9 @@ void OverviewStatsOption::Show() {
   const StatContext& fleet = *all[3];
   const StatContext& army = *all[4];
   const StatContext& gold = *all[5];
+  // A growth may lag behind what it stands on (new soldiers are not yet paid in the gold's): the table shows what the
+  // coming turn brings, as the counters do.
+  stats.CalculateAllStats();
   std::array<std::string, RowCount> rows;
   rows[0] = LocalizationSystem::ReplaceTags(Text("overview_stats_item_0"));
 
@@ -161,7 +164,7 @@ void OverviewStatsOption::Show() {
   rows[10] = Row("overview_stats_item_10", food);
 
   Cells shipsLost = Dashes();
-  shipsLost[3] = Colored("red", M(-stats.CalculateFleet(StatTerm::Consumption)));
+  shipsLost[3] = Colored("red", M(stats.CalculateFleet(StatTerm::Consumption)));
   rows[11] = Row("overview_stats_item_11", shipsLost);
 
   // Each upkeep stands under what it is paid for: soldiers, ships, and the gold of the buildings.

@@ -46,6 +46,7 @@ void OverviewSummaryOption::Show() {
   _paradigm.SetText(Text("overview_summary_paradigm"));
   _difficulty.SetText(Text("overview_summary_difficulty"));
   _paradigmIcon.SetSprite(game.SelectedParadigm ? game.SelectedParadigm->Icon : Sprite{});
+  _paradigmGround.SetSprite(game.SelectedParadigm ? game.SelectedParadigm->Background : Sprite{});
   _difficultyIcon.SetSprite(DifficultyIcons[game.Difficulty]);
 
   _goal.SetText(Goals::GoalText());

@@ -19,6 +19,7 @@ class OverviewSummaryOption : public Node {
   HALCYON_CONTROL(Image, bannerIcon);
   // Each icon opens its tooltip.
   HALCYON_CONTROL(Image, paradigmIcon);
+  HALCYON_CONTROL(Image, paradigmGround);
   HALCYON_CONTROL(Button, paradigmButton);
   HALCYON_CONTROL(Image, difficultyIcon);
   HALCYON_CONTROL(Button, difficultyButton);

@@ -55,6 +55,7 @@ Item {
                     width: Theme.touchSize
                     control: page.view.paradigmButton
                     icon: page.view.paradigmIcon.sprite
+                    ground: page.view.paradigmGround.sprite
                     color: Theme.sea
                 }
                 RichLabel {

@@ -238,6 +238,30 @@ TEST_F(OverviewMenuTest, EachUpkeepStandsUnderWhatItPaysFor) {
   EXPECT_EQ(figureAt(14), std::vector<int>{6}) << "buildings' upkeep, under gold";
 }
 
+TEST_F(OverviewMenuTest, TheShipsLostAtSeaAreCountedAsTheFleetsTooltipCountsThem) {
+  Stats().AddFleetMax(100);
+  Stats().AddFleet(50);
+  OpenTab(OverviewTab::Stats);
+  // Six ships in a hundred are lost each turn: three of fifty, in red.
+  EXPECT_EQ(Cells(Menu().stats()->items()->At(11).Text())[4],
+            LocalizationSystem::ReplaceTags(Colored("red", Texts().ToModifier(3))));
+}
+
+TEST_F(OverviewMenuTest, TheAccountsShowTheGrowthThatTheCountersShow) {
+  // New soldiers are counted into the army at once, and into the gold that pays them at its next recalculation.
+  Stats().AddArmyMax(100);
+  Stats().AddArmy(60);
+  const float unpaid = Stats().Gold().Growth.Value();
+  OpenTab(OverviewTab::Army);
+  OpenTab(OverviewTab::Stats);
+
+  const float growth = Stats().Gold().Growth.Value();
+  EXPECT_NEAR(unpaid - growth, 60 * Game().ArmyUpkeepCostMod * Game().ArmyUpkeepModifier.Value(), 0.01f);
+  const std::string cell = Cells(Menu().stats()->items()->At(3).Text()).back();
+  EXPECT_THAT(cell, HasSubstr(Texts().ToModifier(growth)));
+  EXPECT_THAT(cell, Not(HasSubstr(Texts().ToModifier(unpaid))));
+}
+
 TEST_F(OverviewMenuTest, OpeningTheAccountsLeavesEveryGrowthAsItWas) {
   Stats().CalculateAllStats();
   std::vector<float> before;
