@@ -46,6 +46,8 @@ class Converter {
   }
 
  private:
+  static constexpr std::string_view HairSpace = "&#8202;";
+
   struct Cell {
     int Start = 0;
     std::string Html;
@@ -126,6 +128,9 @@ class Converter {
     const auto index = ParseNumber(number, "", InlineSprites.size() - 1);
     if (!index) return false;
     const float side = std::round(static_cast<float>(FontSize()) * SpriteToFont);
+    // Qt lays out a picture that opens a line as if the line were aligned left; a hair space before it keeps it
+    // where the line's alignment puts it.
+    if (_line.back().Html.empty()) Write(HairSpace);
     Write(fmt::format(R"(<img src="image://pictures/tags/{0}?width={1}&amp;height={1}{2}" width="{3}" height="{3}")"
                       R"( style="vertical-align:middle">)",
                       InlineSprites[*index], std::round(side * _style.Density),

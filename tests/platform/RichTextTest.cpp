@@ -40,6 +40,12 @@ TEST(RichText, PositionsBecomeCellsAndSpritesPictures) {
   EXPECT_THAT(html, HasSubstr("tags/stat_power?width=56&"));
 }
 
+TEST(RichText, APictureThatOpensALineStandsWhereTheLineIsAligned) {
+  const auto html = ToHtml("<sprite=0> -40\n<color=red><sprite=1> -100\na <sprite=2>", {});
+  EXPECT_THAT(html, testing::ContainsRegex(R"(^<div[^>]*>&#8202;<img.*<span[^>]*>&#8202;<img.*>a <img)"));
+  EXPECT_THAT(html, Not(HasSubstr("a &#8202;")));
+}
+
 TEST(RichText, AnEscapedNameHoldsNoMarkup) {
   const auto name = Escape("<b>[stat_gold]&#60;");
   EXPECT_THAT(name, Not(HasSubstr("[stat_gold]")));
