@@ -24,6 +24,14 @@ QQuickItem* FindShown(QQuickItem* item, const QObject* control) {
   return nullptr;
 }
 
+// The labels that have shrunk as far as they may and still do not fit, which then cut their text short.
+void FindCut(const QQuickItem* item, std::vector<std::string>& cut) {
+  if (!item->isVisible()) return;
+  if (item->property("overflows").toBool() && item->clip())
+    cut.push_back(item->property("text").toString().toStdString());
+  for (const QQuickItem* child : item->childItems()) FindCut(child, cut);
+}
+
 void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type != QtDebugMsg && type != QtInfoMsg) ADD_FAILURE() << message.toStdString();
 }
@@ -123,6 +131,10 @@ void ScreenTest::Screenshot(const std::string& name) {
     Step();
     QCoreApplication::processEvents();
   }
+  std::vector<std::string> cut;
+  FindCut(_window->contentItem(), cut);
+  for (const std::string& text : cut) ADD_FAILURE() << name << " cuts a text short: " << text;
+
   const auto folder = Files::DataFolder().parent_path().parent_path() / "screens";
   Files::CreateFolder(folder);
   constexpr int QuickCompression = 85;

@@ -26,7 +26,7 @@ class ScreenTest : public GameTest {
   void Swipe(Point from, Point to);
   void Type(Qt::Key key);
 
-  // Writes build/screens/<name>.png.
+  // Writes build/screens/<name>.png, and fails where a text has to be cut short to fit.
   void Screenshot(const std::string& name);
 
  private:

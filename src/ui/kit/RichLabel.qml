@@ -30,7 +30,9 @@ Item {
 
     component Words: Text {
         // A line's box is taller than its letters, so some of it may stand outside the label.
-        readonly property bool overflows: contentWidth > width + 1 || contentHeight > height + label.size / 3
+        // Nothing to show never overflows, however little room it has.
+        readonly property bool overflows: label.shown !== ""
+                                          && (contentWidth > width + 1 || contentHeight > height + label.size / 3)
 
         text: label.shown
         textFormat: label.plain ? Text.PlainText : Text.RichText
