@@ -131,14 +131,17 @@ void ScreenTest::Screenshot(const std::string& name) {
     Step();
     QCoreApplication::processEvents();
   }
-  std::vector<std::string> cut;
-  FindCut(_window->contentItem(), cut);
-  for (const std::string& text : cut) ADD_FAILURE() << name << " cuts a text short: " << text;
-
+  ExpectTextsFit(name);
   const auto folder = Files::DataFolder().parent_path().parent_path() / "screens";
   Files::CreateFolder(folder);
   constexpr int QuickCompression = 85;
   EXPECT_TRUE(_window->grabWindow().save((folder / (name + ".png")).c_str(), nullptr, QuickCompression));
+}
+
+void ScreenTest::ExpectTextsFit(const std::string& where) const {
+  std::vector<std::string> cut;
+  FindCut(_window->contentItem(), cut);
+  for (const std::string& text : cut) ADD_FAILURE() << where << " cuts a text short: " << text;
 }
 
 qreal ScreenTest::Scale() const {

@@ -28,6 +28,7 @@ class ScreenTest : public GameTest {
 
   // Writes build/screens/<name>.png, and fails where a text has to be cut short to fit.
   void Screenshot(const std::string& name);
+  void ExpectTextsFit(const std::string& where) const;
 
  private:
   class Animations;

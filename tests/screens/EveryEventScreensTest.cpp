@@ -1,0 +1,91 @@
+#include <QMetaProperty>
+
+#include "events/GameEventSystem.h"
+#include "scenarios/EventRecords.h"
+#include "screens/ScreenTest.h"
+#include "support/UnwrittenEvents.h"
+
+namespace halcyon {
+namespace {
+
+// Every event of the game, opened in a real window in each home city, with each window that follows it answered
+// as a player in a hurry would: every one must find its texts, and fit them.
+struct Home {
+  std::string_view Id;
+  // Each city is seen on a screen of another shape.
+  int Width;
+  int Height;
+};
+
+class EveryEventScreensTest : public ScreenTest, public testing::WithParamInterface<Home> {
+ protected:
+  // The controls of the open event windows that take a finger.
+  std::vector<Control*> WindowControls() const {
+    std::vector<Control*> controls;
+    for (Control* control : Playing().findChildren<Control*>()) {
+      if (control->AcceptsInput() && control->property("depth").toInt() == static_cast<int>(Layer::EventWindow))
+        controls.push_back(control);
+    }
+    return controls;
+  }
+
+  // Closes where it may, and otherwise takes the first choice. Tells how many windows it answered.
+  int AnswerWindows(std::string_view event) {
+    constexpr int MostWindows = 20;
+    for (int window = 0; window < MostWindows; ++window) {
+      Wait(0.3f);
+      const std::vector<Control*> controls = WindowControls();
+      if (controls.empty()) return window;
+      ExpectTextsFit(std::string(GetParam().Id) + ", " + std::string(event));
+      const auto close = std::ranges::find_if(controls, IsClose);
+      Tap(close != controls.end() ? **close : *controls.front());
+    }
+    ADD_FAILURE() << event << " opens window after window";
+    return MostWindows;
+  }
+
+  static bool IsClose(const Control* control) {
+    const QObject* view = control->parent();
+    if (!view) return false;
+    const QMetaObject* type = view->metaObject();
+    for (int i = 0; i < type->propertyCount(); ++i) {
+      const QMetaProperty property = type->property(i);
+      if (property.read(view).value<QObject*>() == control) return QByteArray(property.name()).contains("close");
+    }
+    return false;
+  }
+
+  void ExcuseUnwrittenEvents() {
+    for (const std::string_view name : UnwrittenEvents) {
+      while (TakeLogLine(LogType::Error, "Unsupported event: " + std::string(name))) {
+      }
+    }
+  }
+};
+
+TEST_P(EveryEventScreensTest, OpensWithItsTextsInPlaceAndFitsItsWindows) {
+  StartGame(GetParam().Id);
+  Resize(GetParam().Width, GetParam().Height);
+  GameEventSystem& engine = EventSystem();
+  for (const EventClass& event : EventClasses()) {
+    const GameEvent* record = FindByName(Events().All(), event.Name);
+    ASSERT_NE(record, nullptr) << event.Name;
+    // An event with a countdown is run, as the game runs it; its window, if it opens none, is asked for as a tap on
+    // its icon asks for it.
+    if (record->Duration > 0) engine.RunEventInQueue(event.Name);
+    AnswerWindows(event.Name);
+    engine.ShowEventInQueue(event.Name);
+    EXPECT_GT(AnswerWindows(event.Name), 0) << event.Name << " shows no window";
+  }
+  // The report, asked for here before any trial was decided, says so in its window and in the log.
+  EXPECT_TRUE(TakeLogLine(LogType::Error, "Trial not implemented: 0"));
+  ExcuseUnwrittenEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, EveryEventScreensTest,
+                         testing::Values(Home{"athens", 1920, 1080}, Home{"sparta", 1024, 768},
+                                         Home{"corinth", 2560, 1080}),
+                         [](const testing::TestParamInfo<Home>& home) { return std::string(home.param.Id); });
+
+}  // namespace
+}  // namespace halcyon
