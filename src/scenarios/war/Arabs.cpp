@@ -16,8 +16,8 @@ struct Invasion {
   float Raid;
   int RaidChance;
 };
-constexpr Per<DifficultyLevel, Invasion> Invasions{{{{30000000, 800000, 10}, {35000000, 1000000, 20},
-                                                      {40000000, 1200000, 30}}}};
+constexpr Per<DifficultyLevel, Invasion> Invasions{
+    {{{30000000, 800000, 10}, {35000000, 1000000, 20}, {40000000, 1200000, 30}}}};
 
 // What each new Arab city adds to their army, by difficulty.
 constexpr Per<DifficultyLevel, int> ImprovedArmies{{{4500000, 5000000, 6000000}}};
@@ -74,7 +74,8 @@ EventCard Card(int card, std::string effect, bool enabled) {
 // The rise.
 
 EventWindow ArabicRise::ShowEffect() const {
-  return {BadNews("event_100_title"), Text("event_100_descr", Number(static_cast<float>(Blackboard().PlagueEvacuated)))};
+  return {BadNews("event_100_title"),
+          Text("event_100_descr", Number(static_cast<float>(Blackboard().PlagueEvacuated)))};
 }
 
 // The invasion.
@@ -130,8 +131,8 @@ EventWindow ArabicInvade::ShowEffect() const {
                 raids && gold >= static_cast<float>(GoldCost())),
            Card(CultureCard, Text("event_101_action_2_effect", Number(CultureCost()), Number(PowerCut())),
                 Stats().Culture().CurValue.Value() >= static_cast<float>(CultureCost())),
-           Card(BorderCard,
-                Text(borderKey, Number(ProductionCost()), Number(PopulationCost), RaidChanceForBorder), borderWorks),
+           Card(BorderCard, Text(borderKey, Number(ProductionCost()), Number(PopulationCost), RaidChanceForBorder),
+                borderWorks),
            Card(TradeCard, Text("event_101_action_4_effect", Number(TradeCost()), Number(PowerCut())),
                 gold >= static_cast<float>(TradeCost()))}};
 }
@@ -308,7 +309,8 @@ void ArabicVictory::Impose(float sign) const {
 }
 
 EventText ArabicVictory::Describe() const {
-  return {BadNews("event_105_title"), Text("event_105_descr", Percent(PopulationMod), Percent(CultureMod), TurnsLeft())};
+  return {BadNews("event_105_title"),
+          Text("event_105_descr", Percent(PopulationMod), Percent(CultureMod), TurnsLeft())};
 }
 
 }  // namespace halcyon
