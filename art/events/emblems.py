@@ -3,6 +3,7 @@
 Each is drawn about the origin in a 128 square; add one to EMBLEMS to make another.
 """
 
+from icons import icon
 from palette import INK, IVORY
 from svg import disc, group, place, rect, shape, stroke
 
@@ -56,6 +57,11 @@ def scroll():
     return [roll, ends, shape('M8 40L18 60L24 50L34 56L24 36Z', INK)]
 
 
+def bold(name, size=112, dx=0, dy=0):
+    """One of the icon package's silhouettes, where it already reads as the painters would draw it."""
+    return lambda: icon(name, dx, dy, size, INK)
+
+
 EMBLEMS = {
     'dorians': crossed_spears,
     'olive': olive_branch,
@@ -64,6 +70,16 @@ EMBLEMS = {
     'sword': sword_and_laurel,
     'ruin': broken_column,
     'scroll': scroll,
+    'persians': bold('bowman'),
+    'march': bold('boot-prints'),
+    'coalition': bold('crossed-swords'),
+    'raid': bold('cow'),
+    'tribute': bold('coins-pile'),
+    'wall': bold('stone-wall'),
+    'eagle': bold('eagle-emblem'),
+    'scythians': bold('cavalry'),
+    'huns': bold('bow-arrow'),
+    'arabs': bold('camel'),
 }
 
 

@@ -204,6 +204,10 @@ def staff(angle=178, length=190, top=None, colour=INK):
     return held
 
 
+def facing_left(x, body, y=0, scale=1):
+    return place(x, y, body, scale, flip=True)
+
+
 def carrying(thing, dx=0, dy=0, turn=0):
     """Anything drawn about the hand: a cup, a branch, a sack on the shoulder."""
     def held(side):

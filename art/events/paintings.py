@@ -4,14 +4,10 @@ from icons import icon
 from palette import GOLD, INK, IVORY, WINE
 from svg import place, rect, tag
 
-from . import cast, horses, props
+from . import cast, horses, props, wars
 from .body import POSES
-from .figures import carrying, figure, staff
+from .figures import carrying, facing_left, figure, staff
 from .vase import FIELD_TOP, GROUND_LINE, WIDTH, frieze
-
-
-def facing_left(x, body, y=0, scale=1):
-    return place(x, y, body, scale, flip=True)
 
 
 def dorians():
@@ -123,7 +119,7 @@ def final():
 
 
 PAINTINGS = {draw.__name__: draw for draw in (dorians, victory, defeat, peace, slaves, glory, trials, welcome, union,
-                                              final)}
+                                              final)} | wars.PAINTINGS
 
 
 def painting(name):

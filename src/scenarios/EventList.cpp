@@ -1,5 +1,6 @@
 #include "scenarios/EventRecords.h"
 #include "scenarios/Trials.h"
+#include "scenarios/war/Arabs.h"
 #include "scenarios/war/Dorians.h"
 
 namespace halcyon {
@@ -14,6 +15,14 @@ std::span<const EventClass> EventClasses() {
       Event<Peacemaker>("Peacemaker"),
       Event<NewSlaves>("NewSlaves"),
       Event<WinnerGlory>("WinnerGlory"),
+      // The Arab invasion.
+      Event<ArabicRise>("ArabicRise"),
+      Event<ArabicInvade>("ArabicInvade"),
+      Event<ArabicBattle>("ArabicBattle"),
+      Event<ArabicImprove>("ArabicImprove"),
+      Event<ArabicDivide>("ArabicDivide"),
+      Event<ArabicDefeat>("ArabicDefeat"),
+      Event<ArabicVictory>("ArabicVictory"),
   };
   return classes;
 }
