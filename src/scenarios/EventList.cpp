@@ -1,5 +1,6 @@
 #include "scenarios/EventRecords.h"
 #include "scenarios/Trials.h"
+#include "scenarios/war/Attacks.h"
 #include "scenarios/war/Dorians.h"
 
 namespace halcyon {
@@ -14,6 +15,9 @@ std::span<const EventClass> EventClasses() {
       Event<Peacemaker>("Peacemaker"),
       Event<NewSlaves>("NewSlaves"),
       Event<WinnerGlory>("WinnerGlory"),
+      // The wars between the cities.
+      Event<EnemyAttacksPlayer>("EnemyAttacksPlayer"),
+      Event<PlayerAttacksCity>("PlayerAttacksCity"),
   };
   return classes;
 }

@@ -7,7 +7,7 @@ namespace halcyon {
 
 // The events that the game already asks for by name, and whose classes are still to be written. The engine logs
 // each such request as an unsupported event; a name leaves this list when its class joins the game.
-inline constexpr std::array<std::string_view, 90> UnwrittenEvents{
+inline constexpr std::array<std::string_view, 88> UnwrittenEvents{
     "ArabicDivide",
     "ArabicImprove",
     "ArabicInvade",
@@ -28,7 +28,6 @@ inline constexpr std::array<std::string_view, 90> UnwrittenEvents{
     "DiplomacyMarriage",
     "Domination",
     "EndGameWarning",
-    "EnemyAttacksPlayer",
     "ExploreEventBonus",
     "ExploringRandom",
     "FirstPurchases",
@@ -64,7 +63,6 @@ inline constexpr std::array<std::string_view, 90> UnwrittenEvents{
     "PersianInvasion",
     "PersianVictory",
     "Plague",
-    "PlayerAttacksCity",
     "RaidForSlaves",
     "RandomChangeCulture",
     "RandomEvent",
