@@ -1,6 +1,7 @@
 #include "scenarios/EventRecords.h"
 #include "scenarios/Trials.h"
 #include "scenarios/war/Arabs.h"
+#include "scenarios/war/Attacks.h"
 #include "scenarios/war/Dorians.h"
 
 namespace halcyon {
@@ -23,6 +24,9 @@ std::span<const EventClass> EventClasses() {
       Event<ArabicDivide>("ArabicDivide"),
       Event<ArabicDefeat>("ArabicDefeat"),
       Event<ArabicVictory>("ArabicVictory"),
+      // The wars between the cities.
+      Event<EnemyAttacksPlayer>("EnemyAttacksPlayer"),
+      Event<PlayerAttacksCity>("PlayerAttacksCity"),
   };
   return classes;
 }

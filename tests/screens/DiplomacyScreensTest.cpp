@@ -1,3 +1,5 @@
+#include "events/GameEventSystem.h"
+#include "events/views/EventScreens.h"
 #include "screens/ScreenTest.h"
 
 namespace halcyon {
@@ -59,6 +61,58 @@ TEST_F(DiplomacyScreensTest, AFingerWorksEveryTabAndScrollsTheCities) {
   }
   Tap(*menu.close());
   EXPECT_FALSE(menu.IsVisible());
+}
+
+TEST_F(DiplomacyScreensTest, TheWarTabsOrdersOpenTheirBattlesAndARaidIsFoughtThere) {
+  StartGame("athens");
+  Game().Generals.SetValue(2);
+  Stats().AddArmyMax(1000);
+  Stats().AddArmy(500);
+  CityContext& knossos = Diplomacy().RequireCity("knossos");
+  Diplomacy().UnlockCity(knossos, CityStatus::Independent, 40'000);
+  knossos.Explored.SetValue(true);
+  knossos.Army.SetValue(50);
+  Diplomacy().UpdateArmyPowers();
+  DiplomacyMenu& menu = View<DiplomacyMenu>();
+  EventBattleView& battle = *Playing().eventScreens()->battle();
+
+  Tap(*Playing().hud()->showDiplomacy()->button());
+  Tap(*menu.FindCard("knossos")->button());
+  Tap(*menu.warButton()->button());
+  Screenshot("attack_orders");
+  for (CityOptionView* order : {menu.war()->invade(), menu.war()->ambush()}) {
+    Tap(*order->button());
+    ASSERT_TRUE(battle.IsActive());
+    Tap(*battle.yield()->actionButton());
+    EXPECT_FALSE(battle.IsActive());
+  }
+  // For goods, which leaves its 40,000 people to take up arms.
+  Tap(*menu.war()->raidTargets()->toggles()->At(1).toggle());
+  Tap(*menu.war()->raid()->button());
+  ASSERT_TRUE(battle.IsActive());
+  Wait(3.5f);
+  Screenshot("attack_raid");
+  Tap(*battle.fight()->actionButton());
+  EventBattleResultView& result = *Playing().eventScreens()->battleResult();
+  ASSERT_TRUE(result.IsActive());
+  Screenshot("attack_raid_result");
+  Tap(*result.closeButton());
+  EXPECT_FALSE(result.IsActive());
+  EXPECT_EQ(Game().Generals.Value(), 1);
+  EXPECT_FLOAT_EQ(knossos.Army.Value(), 4000);
+
+  // The raid turned Knossos against the city, and its army now marches on it.
+  ASSERT_TRUE(knossos.IsEnemy());
+  Tap(*menu.close());
+  Stats().Army().CurValue.SetValue(0);
+  Diplomacy().UpdateArmyPowers();
+  const GameEventContext& attack = *EventSystem().RunEventInQueue("EnemyAttacksPlayer");
+  Tap(*Playing().eventScreens()->FindIcon(attack)->button());
+  ASSERT_TRUE(battle.IsActive());
+  Wait(3.5f);
+  Screenshot("attack_coalition");
+  Tap(*battle.yield()->actionButton());
+  EXPECT_FALSE(battle.IsActive());
 }
 
 }  // namespace

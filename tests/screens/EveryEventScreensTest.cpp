@@ -3,7 +3,6 @@
 #include "events/GameEventSystem.h"
 #include "scenarios/EventRecords.h"
 #include "screens/ScreenTest.h"
-#include "support/UnwrittenEvents.h"
 
 namespace halcyon {
 namespace {
@@ -54,13 +53,6 @@ class EveryEventScreensTest : public ScreenTest, public testing::WithParamInterf
     }
     return false;
   }
-
-  void ExcuseUnwrittenEvents() {
-    for (const std::string_view name : UnwrittenEvents) {
-      while (TakeLogLine(LogType::Error, "Unsupported event: " + std::string(name))) {
-      }
-    }
-  }
 };
 
 TEST_P(EveryEventScreensTest, OpensWithItsTextsInPlaceAndFitsItsWindows) {
@@ -79,7 +71,6 @@ TEST_P(EveryEventScreensTest, OpensWithItsTextsInPlaceAndFitsItsWindows) {
   }
   // The report, asked for here before any trial was decided, says so in its window and in the log.
   EXPECT_TRUE(TakeLogLine(LogType::Error, "Trial not implemented: 0"));
-  ExcuseUnwrittenEvents();
 }
 
 INSTANTIATE_TEST_SUITE_P(Homes, EveryEventScreensTest,

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 namespace halcyon {
 
 // The events that the game already asks for by name, and whose classes are still to be written. The engine logs
 // each such request as an unsupported event; a name leaves this list when its class joins the game.
-inline constexpr std::array<std::string_view, 86> UnwrittenEvents{
+inline constexpr std::string_view UnwrittenEvents[]{
     "BoughtPolis",
     "BuyingGreece",
     "ChristiansInfluence",
@@ -24,7 +23,6 @@ inline constexpr std::array<std::string_view, 86> UnwrittenEvents{
     "DiplomacyMarriage",
     "Domination",
     "EndGameWarning",
-    "EnemyAttacksPlayer",
     "ExploreEventBonus",
     "ExploringRandom",
     "FirstPurchases",
@@ -60,7 +58,6 @@ inline constexpr std::array<std::string_view, 86> UnwrittenEvents{
     "PersianInvasion",
     "PersianVictory",
     "Plague",
-    "PlayerAttacksCity",
     "RaidForSlaves",
     "RandomChangeCulture",
     "RandomEvent",

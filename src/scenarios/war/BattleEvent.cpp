@@ -19,10 +19,10 @@ BattleSide PlayerSide(bool attacks) {
 }  // namespace
 
 void BattleEvent::SetSides() const {
-  Diplomacy().UpdateAlliancePower();
+  if (RecountsAlliance()) Diplomacy().UpdateAlliancePower();
   const Enemy enemy = EnemySide();
   const BattleSide enemySide{.NameId = enemy.NameId,
-                             .Shield = BattleSystem::GetShield(enemy.Shield),
+                             .Shield = EnemyShield(enemy),
                              .Power = enemy.Power,
                              .Army = enemy.Army,
                              .Modifier = enemy.Modifier,
@@ -36,10 +36,9 @@ void BattleEvent::SetSides() const {
 EventWindow BattleEvent::ShowEffect() const {
   SetSides();
   const EventText text = Describe();
-  const bool mustDecide = !CanCloseEvent();
   return {text.Title,
           text.Text,
-          {{Text("event_25_action_1_title"), FightEffect(), Text("event_25_action_1_button"), mustDecide},
+          {{Text("event_25_action_1_title"), FightEffect(), Text("event_25_action_1_button"), CanFight()},
            {Text("event_25_action_2_title"), YieldEffect(), Text("event_25_action_2_button"), CanYield()}}};
 }
 

@@ -29,12 +29,18 @@ class BattleEvent : public GameEvent {
   };
 
   virtual Enemy EnemySide() const = 0;
+  // The picture on the enemy's shield: by default the battle service's, by the index in Enemy::Shield.
+  virtual Sprite EnemyShield(const Enemy& enemy) const { return BattleSystem::GetShield(enemy.Shield); }
   virtual bool PlayerAttacks() const { return false; }
+  // Whether the window counts the player's alliance afresh, or shows the figures of its last count.
+  virtual bool RecountsAlliance() const { return true; }
   // The window's title and text above the two sides.
   virtual EventText Describe() const = 0;
   virtual std::string FightEffect() const = 0;
   virtual std::string YieldEffect() const = 0;
   virtual bool CanYield() const { return true; }
+  // By default the fight waits until the window cannot be closed.
+  virtual bool CanFight() const { return !CanCloseEvent(); }
 
   // Before the result window opens: what the fight costs.
   virtual void ChargeBattle(const BattleResult& /*result*/) const {}
