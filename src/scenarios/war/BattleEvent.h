@@ -30,6 +30,8 @@ class BattleEvent : public GameEvent {
 
   virtual Enemy EnemySide() const = 0;
   virtual bool PlayerAttacks() const { return false; }
+  // Which of the alliance's strengths the player's side brings: its attack when it attacks.
+  virtual bool PlayerBringsAttack() const { return PlayerAttacks(); }
   // The window's title and text above the two sides.
   virtual EventText Describe() const = 0;
   virtual std::string FightEffect() const = 0;
