@@ -1,6 +1,7 @@
 #include "scenarios/EventRecords.h"
 #include "scenarios/Trials.h"
 #include "scenarios/war/Dorians.h"
+#include "scenarios/war/Rome.h"
 
 namespace halcyon {
 
@@ -14,6 +15,11 @@ std::span<const EventClass> EventClasses() {
       Event<Peacemaker>("Peacemaker"),
       Event<NewSlaves>("NewSlaves"),
       Event<WinnerGlory>("WinnerGlory"),
+      // The rise of Rome and its rule.
+      Event<RiseOfRome>("RiseOfRome"),
+      Event<RomeBattle>("RomeBattle"),
+      Event<RomeDefeat>("RomeDefeat"),
+      Event<RomeEmpire>("RomeEmpire"),
   };
   return classes;
 }

@@ -7,7 +7,7 @@ namespace halcyon {
 
 // The events that the game already asks for by name, and whose classes are still to be written. The engine logs
 // each such request as an unsupported event; a name leaves this list when its class joins the game.
-inline constexpr std::array<std::string_view, 90> UnwrittenEvents{
+inline constexpr std::array<std::string_view, 88> UnwrittenEvents{
     "ArabicDivide",
     "ArabicImprove",
     "ArabicInvade",
@@ -75,10 +75,8 @@ inline constexpr std::array<std::string_view, 90> UnwrittenEvents{
     "RestoreOfRome",
     "Revenge",
     "RiseOfCristians",
-    "RiseOfRome",
     "RiskyInvestments",
     "RomeDivide",
-    "RomeEmpire",
     "RomeLegacy",
     "RomeLegacyMenu",
     "RomeLegions",
