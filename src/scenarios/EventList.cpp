@@ -2,6 +2,7 @@
 #include "scenarios/Trials.h"
 #include "scenarios/war/Dorians.h"
 #include "scenarios/war/Rome.h"
+#include "scenarios/war/RomeLegacy.h"
 
 namespace halcyon {
 
@@ -15,11 +16,18 @@ std::span<const EventClass> EventClasses() {
       Event<Peacemaker>("Peacemaker"),
       Event<NewSlaves>("NewSlaves"),
       Event<WinnerGlory>("WinnerGlory"),
-      // The rise of Rome and its rule.
+      // The rise of Rome, its rule, its division and its fall.
       Event<RiseOfRome>("RiseOfRome"),
       Event<RomeBattle>("RomeBattle"),
       Event<RomeDefeat>("RomeDefeat"),
       Event<RomeEmpire>("RomeEmpire"),
+      Event<RomeLegions>("RomeLegions"),
+      Event<RomeLegionsArmy>("RomeLegionsArmy"),
+      Event<RomeLegionsDiplomacy>("RomeLegionsDiplomacy"),
+      Event<RomeDivide>("RomeDivide"),
+      Event<RomeLegacy>("RomeLegacy"),
+      Event<RomeLegacyMenu>("RomeLegacyMenu"),
+      Event<RestoreOfRome>("RestoreOfRome"),
   };
   return classes;
 }

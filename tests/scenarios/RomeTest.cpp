@@ -213,6 +213,7 @@ TEST_P(RomeOutcomeTest, DecidesTheTrial) {
   EXPECT_EQ(Game().TrialStatus[Trial::Rome], outcome.Trial);
   EXPECT_EQ(Started("RiseOfRome"), outcome.RiseGoesOn);
   EXPECT_EQ(Started("RomeEmpire"), outcome.Empire);
+  EXPECT_EQ(Started("RomeLegions"), outcome.Empire);
   EXPECT_FLOAT_EQ(Game().PlayerWarPowerModifier.Value(), warPower + (won ? 0.2f : 0));
   if (outcome.RiseGoesOn) {
     EXPECT_EQ(Engine().GetEventDuration("RiseOfRome"), CountdownTurns);
