@@ -3,6 +3,8 @@
 #include "scenarios/war/Arabs.h"
 #include "scenarios/war/Attacks.h"
 #include "scenarios/war/Dorians.h"
+#include "scenarios/war/Rome.h"
+#include "scenarios/war/RomeLegacy.h"
 
 namespace halcyon {
 
@@ -27,6 +29,18 @@ std::span<const EventClass> EventClasses() {
       // The wars between the cities.
       Event<EnemyAttacksPlayer>("EnemyAttacksPlayer"),
       Event<PlayerAttacksCity>("PlayerAttacksCity"),
+      // The rise of Rome, its rule, its division and its fall.
+      Event<RiseOfRome>("RiseOfRome"),
+      Event<RomeBattle>("RomeBattle"),
+      Event<RomeDefeat>("RomeDefeat"),
+      Event<RomeEmpire>("RomeEmpire"),
+      Event<RomeLegions>("RomeLegions"),
+      Event<RomeLegionsArmy>("RomeLegionsArmy"),
+      Event<RomeLegionsDiplomacy>("RomeLegionsDiplomacy"),
+      Event<RomeDivide>("RomeDivide"),
+      Event<RomeLegacy>("RomeLegacy"),
+      Event<RomeLegacyMenu>("RomeLegacyMenu"),
+      Event<RestoreOfRome>("RestoreOfRome"),
   };
   return classes;
 }

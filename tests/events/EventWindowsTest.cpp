@@ -18,8 +18,13 @@ class EventWindowsTest : public GameTest {
     StartGame("athens");
     _probes.emplace(Screens());
   }
-  // The probes stand in for the game's events, so the hints that wait for the Dorians find no such event.
-  void TearDown() override { TakeLogLine(LogType::Error, "Unsupported event: DorianInvasion"); }
+  // The probes stand in for the game's events, so the hints that wait for the Dorians, the turn that looks for
+  // Rome's restoration and the alliance that counts Rome's legions find no such event.
+  void TearDown() override {
+    for (const char* event : {"DorianInvasion", "RestoreOfRome", "RomeLegionsArmy"}) {
+      TakeLogLine(LogType::Error, std::string("Unsupported event: ") + event);
+    }
+  }
 
   EventScreens& Screens() const { return *Playing().eventScreens(); }
   static std::string Colour(std::string_view colour, std::string_view text) {

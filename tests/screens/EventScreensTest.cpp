@@ -11,8 +11,13 @@ class EventScreensTest : public ScreenTest {
     StartGame("athens");
     _probes.emplace(Screens());
   }
-  // The probes stand in for the game's events, so the hints that wait for the Dorians find no such event.
-  void TearDown() override { TakeLogLine(LogType::Error, "Unsupported event: DorianInvasion"); }
+  // The probes stand in for the game's events, so the hints that wait for the Dorians, the turn that looks for
+  // Rome's restoration and the alliance that counts Rome's legions find no such event.
+  void TearDown() override {
+    for (const char* event : {"DorianInvasion", "RestoreOfRome", "RomeLegionsArmy"}) {
+      TakeLogLine(LogType::Error, std::string("Unsupported event: ") + event);
+    }
+  }
 
   EventScreens& Screens() const { return *Playing().eventScreens(); }
   static BattleSide Side(std::string name, Sprite shield, float power, float army, bool isPlayer) {

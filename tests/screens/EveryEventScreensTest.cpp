@@ -14,6 +14,8 @@ struct Home {
   // Each city is seen on a screen of another shape.
   int Width;
   int Height;
+
+  friend void PrintTo(const Home& home, std::ostream* out) { *out << home.Id; }
 };
 
 class EveryEventScreensTest : public ScreenTest, public testing::WithParamInterface<Home> {
@@ -69,6 +71,8 @@ TEST_P(EveryEventScreensTest, OpensWithItsTextsInPlaceAndFitsItsWindows) {
     engine.ShowEventInQueue(event.Name);
     EXPECT_GT(AnswerWindows(event.Name), 0) << event.Name << " shows no window";
   }
+  // Events unlock achievements, and the test has no store to keep them.
+  TakeLog(LogType::Warning, "stays locked: no store is connected");
   // The report, asked for here before any trial was decided, says so in its window and in the log.
   EXPECT_TRUE(TakeLogLine(LogType::Error, "Trial not implemented: 0"));
 }

@@ -28,9 +28,10 @@ void BattleEvent::SetSides() const {
                              .Modifier = enemy.Modifier,
                              .IsPlayer = false};
   const bool attacks = PlayerAttacks();
+  const BattleSide playerSide = PlayerSide(PlayerBringsAttack());
   BattleContext& battle = Battles().GetOrCreateEventBattle(Id);
-  battle.Attacker = attacks ? PlayerSide(true) : enemySide;
-  battle.Defender = attacks ? enemySide : PlayerSide(false);
+  battle.Attacker = attacks ? playerSide : enemySide;
+  battle.Defender = attacks ? enemySide : playerSide;
 }
 
 EventWindow BattleEvent::ShowEffect() const {

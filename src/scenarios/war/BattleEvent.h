@@ -34,6 +34,8 @@ class BattleEvent : public GameEvent {
   virtual bool PlayerAttacks() const { return false; }
   // Whether the window counts the player's alliance afresh, or shows the figures of its last count.
   virtual bool RecountsAlliance() const { return true; }
+  // Which of the alliance's strengths the player's side brings: its attack when it attacks.
+  virtual bool PlayerBringsAttack() const { return PlayerAttacks(); }
   // The window's title and text above the two sides.
   virtual EventText Describe() const = 0;
   virtual std::string FightEffect() const = 0;
