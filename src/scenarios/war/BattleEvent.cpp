@@ -7,7 +7,11 @@ namespace {
 
 enum Card { FightCard = 1, YieldCard = 2 };
 
-BattleSide PlayerSide(bool attacks) {
+}  // namespace
+
+BattleSide BattleEvent::PlayerSide() const {
+  Diplomacy().UpdateAlliancePower();
+  const bool attacks = PlayerAttacks();
   const GameContext& game = Game();
   BattleSide side{.NameId = "city_name_" + Home().Id, .Shield = Home().CityBannerIcon, .IsPlayer = true};
   side.Power = attacks ? game.AllianceAttack.Value() : game.AllianceDefense.Value();
@@ -16,10 +20,8 @@ BattleSide PlayerSide(bool attacks) {
   return side;
 }
 
-}  // namespace
-
 void BattleEvent::SetSides() const {
-  Diplomacy().UpdateAlliancePower();
+  const BattleSide playerSide = PlayerSide();
   const Enemy enemy = EnemySide();
   const BattleSide enemySide{.NameId = enemy.NameId,
                              .Shield = BattleSystem::GetShield(enemy.Shield),
@@ -29,8 +31,8 @@ void BattleEvent::SetSides() const {
                              .IsPlayer = false};
   const bool attacks = PlayerAttacks();
   BattleContext& battle = Battles().GetOrCreateEventBattle(Id);
-  battle.Attacker = attacks ? PlayerSide(true) : enemySide;
-  battle.Defender = attacks ? enemySide : PlayerSide(false);
+  battle.Attacker = attacks ? playerSide : enemySide;
+  battle.Defender = attacks ? enemySide : playerSide;
 }
 
 EventWindow BattleEvent::ShowEffect() const {

@@ -30,6 +30,8 @@ class BattleEvent : public GameEvent {
 
   virtual Enemy EnemySide() const = 0;
   virtual bool PlayerAttacks() const { return false; }
+  // The player's side: by default the alliance, counted afresh.
+  virtual BattleSide PlayerSide() const;
   // The window's title and text above the two sides.
   virtual EventText Describe() const = 0;
   virtual std::string FightEffect() const = 0;
@@ -45,12 +47,14 @@ class BattleEvent : public GameEvent {
   // The lines under the result's title, uncoloured.
   virtual std::vector<std::string> StatusLines(const BattleResult& result) const = 0;
 
+  // Writes both sides into the pending battle.
+  void SetSides() const;
+
   // The last fight, for the result window.
   mutable BattleResult _battleResult;
 
  private:
   void Fight() const;
-  void SetSides() const;
 };
 
 }  // namespace halcyon
