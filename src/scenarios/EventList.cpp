@@ -1,6 +1,7 @@
 #include "scenarios/EventRecords.h"
 #include "scenarios/Trials.h"
 #include "scenarios/war/Dorians.h"
+#include "scenarios/war/Persians.h"
 
 namespace halcyon {
 
@@ -14,6 +15,12 @@ std::span<const EventClass> EventClasses() {
       Event<Peacemaker>("Peacemaker"),
       Event<NewSlaves>("NewSlaves"),
       Event<WinnerGlory>("WinnerGlory"),
+      // The Persian war.
+      Event<PersianInvasion>("PersianInvasion"),
+      Event<PersianTactics>("PersianTactics"),
+      Event<PersianVictory>("PersianVictory"),
+      Event<PersianGreeceRuined>("PersianGreeceRuined"),
+      Event<PeopleGlory>("PeopleGlory"),
   };
   return classes;
 }

@@ -7,7 +7,7 @@ namespace halcyon {
 
 // The events that the game already asks for by name, and whose classes are still to be written. The engine logs
 // each such request as an unsupported event; a name leaves this list when its class joins the game.
-inline constexpr std::array<std::string_view, 90> UnwrittenEvents{
+inline constexpr std::array<std::string_view, 87> UnwrittenEvents{
     "ArabicDivide",
     "ArabicImprove",
     "ArabicInvade",
@@ -59,10 +59,7 @@ inline constexpr std::array<std::string_view, 90> UnwrittenEvents{
     "NewLevelResearch",
     "OverPopulation",
     "PeaceAges",
-    "PeopleGlory",
     "Periandr",
-    "PersianInvasion",
-    "PersianVictory",
     "Plague",
     "PlayerAttacksCity",
     "RaidForSlaves",
