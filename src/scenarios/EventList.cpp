@@ -1,6 +1,7 @@
 #include "scenarios/EventRecords.h"
 #include "scenarios/Trials.h"
 #include "scenarios/war/Dorians.h"
+#include "scenarios/war/MarchEastward.h"
 #include "scenarios/war/Persians.h"
 
 namespace halcyon {
@@ -21,6 +22,11 @@ std::span<const EventClass> EventClasses() {
       Event<PersianVictory>("PersianVictory"),
       Event<PersianGreeceRuined>("PersianGreeceRuined"),
       Event<PeopleGlory>("PeopleGlory"),
+      // The march eastward.
+      Event<MarchEastward>("MarchEastward"),
+      Event<MarchEastwardBattle>("MarchEastwardBattle"),
+      Event<MarchEastwardVictory>("MarchEastwardVictory"),
+      Event<MarchEastwardFailed>("MarchEastwardFailed"),
   };
   return classes;
 }
