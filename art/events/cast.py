@@ -217,4 +217,5 @@ def rider(head='bearded', dress='tunic', cloth=WINE, near=None, far=None, trouse
 def lasso(side):
     """A noose swung over the head, its coil trailing from the fist."""
     x, y = side['wrist']
-    return [oval(x + 6, y - 40, 30, 10, 'none', stroke=INK, stroke_width=2.2), stroke(f'M{x} {y}Q{x - 6} {y - 20} {x - 16} {y - 36}', INK, 2.2)]
+    return [oval(x - 10, y - 30, 34, 11, 'none', stroke=INK, stroke_width=2.2, transform=f'rotate(-12 {x - 10} {y - 30})'),
+            stroke(f'M{x} {y}Q{x - 4} {y - 12} {x - 12} {y - 20}M{x} {y}q-14 20-40 26q-12 4-20 18', INK, 2.2)]

@@ -298,7 +298,7 @@ def scutum(device=None, field=WINE, height=122, width=58):
     """The legion's long curved shield, seen from the front: rim, boss, and the wings that spread from it."""
     def held(side):
         elbow, wrist = side['elbow'], side['wrist']
-        centre = ((elbow[0] + wrist[0]) / 2 + 4, (elbow[1] + wrist[1]) / 2 + 16)
+        centre = ((elbow[0] + wrist[0]) / 2 - 12, (elbow[1] + wrist[1]) / 2 + 16)
         w, h = width / 2, height / 2
         wings = ''.join(f'M0 {sign * 10}Q{dx * 14} {sign * 20} {dx * (w - 10)} {sign * (h - 14)}'
                         for sign in (-1, 1) for dx in (-1, 1))

@@ -66,20 +66,24 @@ def one_leg(build, angles, colour=INK, hoof=HOOF, slope=HOOF_SLOPE):
     return [polygon(leg_outline(points, build['widths']), colour, stroke=GROUND, stroke_width=1.6), hoof]
 
 
-def legs(gait, near):
+def legs(gait, near, coat=INK):
     """Two legs, hind and fore, of one side."""
     near_fore, far_fore, near_hind, far_hind = GAITS[gait]
-    return [one_leg(HIND, near_hind if near else far_hind), one_leg(FORE, near_fore if near else far_fore)]
+    return [one_leg(HIND, near_hind if near else far_hind, coat), one_leg(FORE, near_fore if near else far_fore, coat)]
 
 
-def horse(gait='standing', mane=WINE, bridle=True):
-    """Grounded on its lowest hoof."""
-    body = polygon(smooth(BODY + [BODY[0]], 2), INK, stroke=GROUND, stroke_width=1.6)
+def horse(gait='standing', mane=WINE, bridle=True, coat=INK):
+    """Grounded on its lowest hoof; a bay is painted in `coat` of wine."""
+    body = polygon(smooth(BODY + [BODY[0]], 2), coat, stroke=GROUND, stroke_width=1.6)
     tail = shape('M-70-130C-92-122-96-80-90-50Q-84-70-80-90Q-76-110-66-124Z', INK, stroke=GROUND, stroke_width=1.2)
     crest = shape('M24-150Q40-178 60-202L68-196Q50-172 38-144Z', mane, stroke=INK, stroke_width=1.2)
     lines = incise('M44-140Q66-150 90-156M-40-130q20 30 60 20M20-120q14 10 36 0M-60-118q6 12 16 16')
     tack = stroke('M104-156L80-172L66-196M102-152L20-128', IVORY, 1.4) if bridle else ''
-    drawing = [legs(gait, False), tail, body, crest, lines, disc(88, -184, 2.6, GROUND), tack, legs(gait, True)]
+    if coat != INK:
+        crest, lines = shape('M24-150Q40-178 60-202L68-196Q50-172 38-144Z', INK, stroke=INK, stroke_width=1.2), \
+            stroke('M44-140Q66-150 90-156M-40-130q20 30 60 20M20-120q14 10 36 0M-60-118q6 12 16 16', INK, 1.2)
+    drawing = [legs(gait, False, coat), tail, body, crest, lines, disc(88, -184, 2.6, GROUND if coat == INK else INK), tack,
+               legs(gait, True, coat)]
     return place(0, -_lowest(gait), drawing)
 
 
@@ -99,9 +103,14 @@ def mounted(rider, pose, gait='walking', beast=None, seat=None):
     """A rider drawn on a seated `pose`, put astride a horse (or the `beast` given, with its `seat`) so that his hip
     sits on its back."""
     hip = pose_joints(pose).hip
-    # The horse is drawn grounded on its lowest hoof, so its back sits lower when its legs are gathered.
-    seat = seat or (-12, -146 - _lowest(gait))
+    seat = seat or saddle(gait)
     return [beast if beast is not None else horse(gait), place(seat[0] - hip[0], seat[1] - hip[1], rider)]
+
+
+def saddle(gait='walking'):
+    """Where a rider's hip sits on a horse's back. The horse is drawn grounded on its lowest hoof, so its back sits lower
+    when its legs are gathered."""
+    return -12, -146 - _lowest(gait)
 
 
 def chariot(driver, horses=4, gait='walking'):

@@ -50,6 +50,11 @@ def column(height=240, broken=False):
     return parts
 
 
+def fallen_column(length=200):
+    """A shaft lying on the ground, snapped off, its capital still on the far end."""
+    return place(0, -16, [column(length), rect(-26, -length, 56, 16, INK, **EDGE)], turn=-90)
+
+
 def amphora(height=90, colour=INK, band=WINE):
     k = height / 90
     body = shape('M-9-90h18l-2 12q28 10 26 40q-2 24-16 34l-4 4h-14l-4-4q-14-10-16-34q-2-30 26-40z', colour, **EDGE)
@@ -159,7 +164,7 @@ def eagle_standard(height=280):
     top = -height
     return [stroke(f'M0 0V{top + 20}', INK, 4), rect(-16, top + 70, 32, 24, WINE, stroke=INK, stroke_width=1.6),
             stroke(f'M-10 {top + 82}h20', IVORY, 1.6, stroke_dasharray='3 2'), rect(-20, top + 18, 40, 6, INK),
-            place(0, top + 14, [wreath(12, INK), place(0, -8, bird)])]
+            place(0, top + 14, [wreath(14, INK), place(0, -8, bird, 1.3)])]
 
 
 def chest(width=64, height=40, open_lid=False, colour=WINE):
@@ -283,3 +288,9 @@ def waves(width=360, rows=2):
     crest = lambda x, y: f'M{x} {y}q10-12 20-4q-6 2-4 6'
     return [stroke(''.join(crest(x + (row % 2) * 14, -6 - row * 12) for x in range(-int(width / 2), int(width / 2) - 20, 28)),
                    INK, 2.2) for row in range(rows)]
+
+
+def arrow(length=90):
+    """One in flight, pointing +x, its flights at the origin."""
+    return [stroke(f'M0 0H{length}', INK, 2), shape(f'M{length}-4L{length + 10} 0L{length}4Z', INK),
+            shape('M0 0l-8-6h8l6 6zM0 0l-8 6h8l6-6z', WINE)]

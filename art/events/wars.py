@@ -102,11 +102,11 @@ def rome():
 
 def rome_rule():
     """A Roman officer with his men before a Greek temple; the citizens bow to him."""
-    bowing = POSES['standing'].but(lean=30, nod=20, near_arm=70, near_fore=80, far_arm=40, far_fore=60)
+    bowing = POSES['standing'].but(lean=30, nod=20, near_arm=24, near_fore=40, far_arm=14, far_fore=30)
     people = [place(x, 0, figure(bowing.but(lean=lean), head, 'robe', robe, skin=skin))
               for x, head, robe, skin, lean in ((120, 'elder', INK, INK, 26), (250, 'bearded', WINE, INK, 32),
                                                 (380, 'woman', INK, IVORY, 20))]
-    kneeling = place(520, 0, figure(POSES['kneeling'].but(lean=30, nod=20, near_arm=80, near_fore=90, far_arm=60, far_fore=80),
+    kneeling = place(520, 0, figure(POSES['kneeling'].but(lean=30, nod=20, near_arm=60, near_fore=70, far_arm=50, far_fore=60),
                                     'youth', 'tunic', WINE))
     guard = [facing_left(x, cast.legionary('standing', 'upright')) for x in (880, 1150)]
     return [place(1020, 0, props.temple(320, 250)), guard, facing_left(720, cast.officer()), people, kneeling]
@@ -114,49 +114,61 @@ def rome_rule():
 
 def rome_fall():
     """The eagle lies among broken columns; the mourners grieve over it."""
-    standard = place(560, -8, props.eagle_standard(250), turn=-84)
-    shield = place(720, -14, cast.scutum()({'elbow': (0, 0), 'wrist': (0, 0)}), turn=-80)
-    drums = [place(x, 0, props.stones(1), .8) for x in (900, 960)]
-    mourners = [place(x, 0, cast.mourner(gown, lean)) for x, gown, lean in ((260, INK, -4), (380, WINE, 4))]
-    kneeling = facing_left(1000, figure(POSES['kneeling'].but(lean=24, nod=22, near_arm=150, near_fore=240, far_arm=30,
-                                                              far_fore=60), 'woman', 'robe', INK, skin=IVORY))
-    return [place(110, 0, props.column(240, broken=True)), place(1130, 0, props.column(220, broken=True)),
-            place(820, 0, props.column(150, broken=True)), standard, shield, drums, mourners, kneeling]
+    standard = place(740, -6, props.eagle_standard(250), turn=-80)
+    shield = place(770, -30, cast.scutum()({'elbow': (0, 0), 'wrist': (0, 0)}), turn=-72)
+    elder = place(560, 0, figure(POSES['standing'].but(lean=8, nod=22, near_arm=150, near_fore=250, far_arm=10, far_fore=30),
+                                 'elder', 'robe', WINE))
+    mourners = [place(x, 0, cast.mourner(gown, lean)) for x, gown, lean in ((250, INK, -4), (370, WINE, 4))]
+    kneeling = facing_left(910, figure(POSES["kneeling"].but(lean=24, nod=22, near_arm=150, near_fore=240, far_arm=30,
+                                                             far_fore=60), 'woman', 'robe', INK, skin=IVORY))
+    return [place(110, 0, props.column(240, broken=True)), place(1000, 0, props.column(210, broken=True)),
+            place(1190, 0, props.fallen_column(170)), elder, standard, shield, mourners, kneeling]
 
 
 def scythians():
-    """Horse archers in their pointed caps gallop past, loosing as they ride."""
-    archers = [place(x, 0, horses.mounted(cast.mounted_archer('scythian', coat, trousers), cast.ARCHER_SEAT, 'galloping'))
-               for x, coat, trousers in ((200, WINE, IVORY), (560, INK, IVORY), (920, WINE, INK))]
-    return archers[::-1]
+    """Horse archers in their pointed caps gallop past, loosing as they ride; one levels his spear."""
+    lancer = cast.rider('scythian', 'trousers', INK, far=spear(92, 260), trousers=WINE, far_arm=44, far_fore=88)
+    riders = [place(190, 0, horses.mounted(cast.mounted_archer('scythian', WINE, IVORY), cast.ARCHER_SEAT, 'galloping')),
+              place(560, 0, horses.mounted(lancer, cast.SADDLE.but(far_arm=44, far_fore=88), 'galloping',
+                                           horses.horse('galloping', INK, coat=WINE), horses.saddle('galloping'))),
+              place(930, 0, horses.mounted(cast.mounted_archer('scythian', INK, IVORY), cast.ARCHER_SEAT, 'galloping'))]
+    volley = [place(x, y, props.arrow(), turn=turn) for x, y, turn in ((420, -240, -4), (800, -236, -2), (1080, -250, 4))]
+    return [place(1150, 0, props.olive_tree(170)), riders[::-1], volley]
 
 
 def huns():
     """A horde gallops out of the smoke of what it has burned, bows drawn and nooses swinging."""
-    smoke = [place(x, 0, props.smoke(w, h)) for x, w, h in ((40, 240, 260), (520, 220, 220), (900, 260, 250))]
-    roper = cast.rider('hun', 'trousers', INK, far=cast.lasso, trousers=WINE, far_arm=160, far_fore=170)
-    riders = [place(170, 0, horses.mounted(cast.mounted_archer('hun', INK, WINE), cast.ARCHER_SEAT, 'galloping')),
-              place(460, 0, horses.mounted(roper, cast.SADDLE.but(far_arm=160, far_fore=170), 'galloping')),
-              place(750, 0, horses.mounted(cast.mounted_archer('hun', WINE, IVORY), cast.ARCHER_SEAT, 'galloping')),
-              place(1040, 0, horses.mounted(cast.mounted_archer('hun', INK, WINE), cast.ARCHER_SEAT, 'galloping'))]
-    return [smoke, riders[::-1]]
+    smoke = [place(x, 0, props.smoke(w, h)) for x, w, h in ((30, 250, 270), (560, 230, 240), (960, 250, 260))]
+    swing = dict(far_arm=140, far_fore=156)
+    roper = lambda coat, legs: cast.rider('hun', 'trousers', coat, far=cast.lasso, trousers=legs, **swing)
+    bay = lambda gait: horses.horse(gait, INK, coat=WINE)
+    far_rank = [place(x, 0, horses.mounted(rider, pose, 'galloping', bay('galloping'),
+                                           horses.saddle('galloping')), .9)
+                for x, rider, pose in ((330, cast.mounted_archer('hun', INK, IVORY), cast.ARCHER_SEAT),
+                                       (700, roper(INK, IVORY), cast.SADDLE.but(**swing)),
+                                       (1070, cast.mounted_archer('hun', WINE, INK), cast.ARCHER_SEAT))]
+    near_rank = [place(x, 0, horses.mounted(rider, pose, 'galloping'))
+                 for x, rider, pose in ((150, cast.mounted_archer('hun', WINE, IVORY), cast.ARCHER_SEAT),
+                                        (520, roper(WINE, INK), cast.SADDLE.but(**swing)),
+                                        (890, cast.mounted_archer('hun', INK, WINE), cast.ARCHER_SEAT))]
+    return [smoke, far_rank[::-1], near_rank[::-1]]
 
 
 def arabs():
     """Riders on camels and horses come on under their pennants, lances levelled and sabres raised."""
     lancer = cast.SADDLE.but(far_arm=44, far_fore=88)
-    swordsman = cast.SADDLE.but(far_arm=150, far_fore=170)
-    flag = carrying(place(0, 150, props.pennant(300)))
+    swordsman = cast.SADDLE.but(far_arm=130, far_fore=150)
+    flag = carrying(place(0, 80, props.pennant(150)))
     camel_riders = [place(x, 0, horses.mounted(cast.rider('nomad', 'tunic', robe, far=flag, far_arm=30,
                                                           far_fore=88),
                                                lancer, 'walking', horses.camel('walking', blanket),
-                                               horses.camel_seat()), .86)
+                                               horses.camel_seat()), .84)
                     for x, robe, blanket in ((160, WINE, WINE), (960, INK, WINE))]
-    horsemen = [place(430, 0, horses.mounted(cast.rider('nomad', 'tunic', INK, far=sword(70, 14, 150), far_arm=150, far_fore=170),
+    horsemen = [place(430, 0, horses.mounted(cast.rider('nomad', 'tunic', INK, far=sword(80, 22, 124), far_arm=130, far_fore=150),
                                              swordsman, 'trotting')),
                 place(700, 0, horses.mounted(cast.rider('nomad', 'tunic', WINE, far=spear(94, 280), far_arm=44, far_fore=88),
                                              lancer, 'trotting'))]
-    return [place(1150, 0, props.pennant(280)), camel_riders[1], horsemen[::-1], camel_riders[0]]
+    return [camel_riders[1], horsemen[::-1], camel_riders[0]]
 
 
 PAINTINGS = {draw.__name__: draw for draw in (persians, march_east, coalition, raid, tribute, fortify, rome, rome_rule,
