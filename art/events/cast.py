@@ -3,13 +3,18 @@
 from math import atan2, degrees
 
 from icons import icon
-from palette import INK, IVORY, WINE
+from palette import GOLD, INK, IVORY, WINE
 from svg import disc, oval, place, shape, stroke
 
-from .body import GROUND, POSES, incise, pose_joints
-from .figures import carrying, figure, shield, spear, staff
+from .body import GROUND, POSES, incise, pose_joints, toward
+from .figures import carrying, figure, quiver, scutum, shield, spear, staff, wicker_shield
+from .props import chest, eagle_standard, parasol
 
 SHIELD_ARM = dict(near_arm=28, near_fore=96)
+# A horseman's seat, thighs forward along the horse's flank; his hip sits on its back.
+SADDLE = POSES['seated'].but(near_thigh=40, near_shin=-6, far_thigh=34, far_shin=-12, near_arm=60, near_fore=80,
+                             far_arm=40, far_fore=100, lean=4)
+ARCHER_SEAT = SADDLE.but(near_arm=92, near_fore=92, far_arm=84, far_fore=-88, lean=6)
 SPEAR_HOLDS = {  # far arm, far forearm, spear angle
     'raised': (160, 138, 98),
     'level': (44, 88, 92),
@@ -71,15 +76,16 @@ def farmer():
     return figure(posed, 'bearded', 'loincloth', WINE, near=hoe)
 
 
-def worker(load='sack', lean=16):
+def worker(load='sack', lean=16, head='slave', dress='loincloth'):
     """Stooped under a sack or a block of stone, steadied with the near hand on his shoulder."""
     burden = {'sack': [shape('M-32 4C-34-14-8-20 18-16L30-24L34-10Q38 10 20 16Q-20 22-32 4Z', IVORY, stroke=INK,
                              stroke_width=2), stroke('M18-16q4 8 0 14M-20 0q16 8 36 0', INK, 1.2)],
               'stone': [shape('M-28-17H28V17H-28Z', IVORY, stroke=INK, stroke_width=2), stroke('M-28 0H28M0-17V0', INK, 1.2)],
-              'amphora': place(0, 0, amphora_small(), 1.3, turn=-75)}[load]
+              'amphora': place(0, 0, amphora_small(), 1.3, turn=-75),
+              'chest': place(0, 18, chest(50, 30), turn=-6)}[load]
     posed = POSES['striding'].but(lean=lean, near_arm=150, near_fore=230, far_arm=40, far_fore=20, nod=12)
     neck = pose_joints(posed).neck
-    return [figure(posed, 'slave', 'loincloth', WINE),
+    return [figure(posed, head, dress, WINE),
             place(neck[0] - 16, neck[1] - 20, burden, turn=lean)]
 
 
@@ -125,3 +131,91 @@ def fallen(emblem='wolf-head', field=INK):
     posed = POSES['kneeling'].but(lean=-28, near_arm=60, near_fore=40, far_arm=-50, far_fore=-20, nod=-24,
                                   near_thigh=70, near_shin=40)
     return figure(posed, 'helmet', 'armour', INK, near=shield(device(emblem), field, 44), greaves=True)
+
+
+# The peoples who come against the Greeks.
+
+def persian(pose='striding', hold='level', coat=WINE, **changes):
+    """The king's spearman: hooded, in a sleeved coat over trousers, behind his wicker shield, his quiver slung."""
+    arm, fore, angle = SPEAR_HOLDS[hold]
+    posed = POSES[pose].but(near_arm=40, near_fore=70, far_arm=arm, far_fore=fore, **changes)
+    return figure(posed, 'persian', 'trousers', coat, near=wicker_shield(), far=spear(angle, 260), back=quiver(INK))
+
+
+def persian_archer(pose='fighting', coat=INK, **changes):
+    """Drawing to the ear, bow held out at arm's length."""
+    posed = POSES[pose].but(near_arm=92, near_fore=92, far_arm=84, far_fore=-88, lean=4, **changes)
+    arrow = carrying(stroke('M-8 0H78', INK, 2) + shape('M78-4L88 0L78 4Z', INK), dx=-4)
+    return figure(posed, 'persian', 'trousers', coat, near=bow, far=arrow, back=quiver(WINE), trousers=WINE)
+
+
+def commander(robe=WINE):
+    """The king's general in his long robe and tall hat, pointing his men on with his staff."""
+    posed = POSES['striding'].but(near_arm=84, near_fore=96, far_arm=30, far_fore=70, near_thigh=16, far_thigh=-10)
+    return figure(posed, 'satrap', 'robe', robe, far=staff(176, 210, disc(0, 0, 5, GOLD, stroke=INK, stroke_width=1.4)))
+
+
+def parasol_bearer(reach=64, height=250):
+    """The servant who walks behind a great man, holding the sunshade out over his head: its canopy stands `reach`
+    ahead of his fist, `height` above the ground."""
+    posed = POSES['striding'].but(near_arm=70, near_fore=150, far_arm=60, far_fore=150, lean=-2, near_thigh=18,
+                                  far_thigh=-12)
+
+    def stick(side):
+        x, y = side['wrist']
+        top = (x + reach, -height)
+        return [stroke(f'M{x - (top[0] - x) * .35:.1f} {y - (top[1] - y) * .35:.1f}L{top[0]:.1f} {top[1]:.1f}', INK, 3.2),
+                place(*top, parasol(40))]
+    return figure(posed, 'persian', 'robe', INK, near=stick)
+
+
+def legionary(pose='standing', hold='upright', device=None, **changes):
+    """Helmeted, in plated armour, behind the long shield, his javelin in hand."""
+    arm, fore, angle = SPEAR_HOLDS[hold]
+    posed = POSES[pose].but(near_arm=30, near_fore=90, far_arm=arm, far_fore=fore, **changes)
+    return figure(posed, 'legionary', 'lorica', WINE, near=scutum(device), far=pilum(angle))
+
+
+def pilum(angle):
+    """The javelin: a wooden shaft and a long, thin iron shank ending in a small point."""
+    def held(side):
+        wrist = side['wrist']
+        butt, joint, tip = (toward(wrist, angle + 180, 100), toward(wrist, angle, 70), toward(wrist, angle, 150))
+        return [stroke(f'M{butt[0]:.1f} {butt[1]:.1f}L{joint[0]:.1f} {joint[1]:.1f}', INK, 3.6),
+                stroke(f'M{joint[0]:.1f} {joint[1]:.1f}L{tip[0]:.1f} {tip[1]:.1f}', INK, 1.8),
+                disc(*joint, 3.6, INK), place(*tip, shape('M0 0L-3 6L0 12L3 6Z', INK), turn=180 - angle)]
+    return held
+
+
+def officer(gesture=True):
+    """A crested officer with his cloak and vine staff, one hand held out to command."""
+    posed = POSES['standing'].but(near_arm=86, near_fore=96 if gesture else 30, far_arm=20, far_fore=60, lean=-2)
+    cloak = lambda joints: place(*joints.neck, shape('M-6 2Q-34 20-30 108L-10 100Q-18 40 8 8Z', WINE, stroke=INK, stroke_width=1.4),
+                                 turn=joints.lean)
+    return figure(posed, 'centurion', 'lorica', WINE, far=staff(170, 130), back=cloak, greaves=True)
+
+
+def eagle_bearer(height=236):
+    """Carries the legion's eagle, the foot of its pole on the ground beside him."""
+    posed = POSES['standing'].but(near_arm=30, near_fore=90, far_arm=40, far_fore=120)
+    pole = lambda side: place(side['wrist'][0], 0, eagle_standard(height))
+    return figure(posed, 'legionary', 'lorica', WINE, near=scutum(), far=pole)
+
+
+def mounted_archer(head='scythian', coat=WINE, trousers=IVORY):
+    """A horseman drawing his bow as he rides, his quiver at his back."""
+    posed = ARCHER_SEAT
+    arrow = carrying(stroke('M-8 0H78', INK, 2) + shape('M78-4L88 0L78 4Z', INK), dx=-4)
+    return figure(posed, head, 'trousers', coat, near=bow, far=arrow, back=quiver(INK), trousers=trousers)
+
+
+def rider(head='bearded', dress='tunic', cloth=WINE, near=None, far=None, trousers=IVORY, **changes):
+    """Any seated horseman: what he holds and how he holds it."""
+    return figure(SADDLE.but(**changes), head, dress, cloth, near=near, far=far, trousers=trousers)
+
+
+def lasso(side):
+    """A noose swung over the head, its coil trailing from the fist."""
+    x, y = side['wrist']
+    return [oval(x - 10, y - 30, 34, 11, 'none', stroke=INK, stroke_width=2.2, transform=f'rotate(-12 {x - 10} {y - 30})'),
+            stroke(f'M{x} {y}Q{x - 4} {y - 12} {x - 12} {y - 20}M{x} {y}q-14 20-40 26q-12 4-20 18', INK, 2.2)]

@@ -5,7 +5,7 @@ Each is drawn about the origin in a 128 square; add one to EMBLEMS to make anoth
 
 from icons import icon
 from palette import INK, IVORY
-from svg import disc, group, place, rect, shape, stroke
+from svg import disc, group, oval, place, rect, shape, stroke, tag
 
 from . import props
 
@@ -57,6 +57,79 @@ def scroll():
     return [roll, ends, shape('M8 40L18 60L24 50L34 56L24 36Z', INK)]
 
 
+def wicker_and_spear():
+    """The easterners' tall plaited shield before a spear."""
+    spear = [stroke('M-30 58L30-50', INK, 5), place(30, -50, shape('M0-16L-7 2L0 8L7 2Z', INK), turn=29)]
+    board = [shape('M-26-44Q0-54 26-44V52H-26Z', INK),
+             group(stroke(''.join(f'M{-40 + d}-60l100 100M{40 - d}-60l-100 100' for d in range(-80, 90, 14)), IVORY, 2),
+                   clip_path='url(#plaited)'),
+             tag('clipPath', shape('M-20-38Q0-46 20-38V46H-20Z', INK), id='plaited'), rect(-22, 0, 44, 7, INK)]
+    return place(0, 2, [spear, board], .9)
+
+
+def road_to_sunrise():
+    """The sun coming up at the end of a road."""
+    rays = [place(0, 6, shape('M-4-42L0-62L4-42Z', INK), turn=angle) for angle in range(-75, 76, 25)]
+    sun = shape('M-32 6A32 32 0 0 1 32 6Z', INK)
+    road = shape('M-8 12H8L40 58H-40Z', INK)
+    return [rays, sun, rect(-58, 8, 116, 5, INK), road, stroke('M0 18V24M0 32V40M0 48V56', IVORY, 3)]
+
+
+def three_shields():
+    """Round shields of three cities, overlapping, each with its own device."""
+    def one(x, y, device):
+        return place(x, y, [disc(0, 0, 30, INK), disc(0, 0, 30, 'none', stroke=IVORY, stroke_width=2.4), disc(0, 0, 22, 'none',
+                                                                                                            stroke=IVORY, stroke_width=1.4),
+                            device])
+    return [one(-26, 18, disc(0, 0, 7, IVORY)), one(26, 18, shape('M-8-8L8 8M8-8L-8 8', 'none', stroke=IVORY, stroke_width=4)),
+            one(0, -22, shape('M0-10L10 8H-10Z', IVORY))]
+
+
+def plunder():
+    """A wine jar carried off, and the torch that fired the farm."""
+    torch = [stroke('M-44 50L-4-16', INK, 7), shape('M-14-10C-26-30-8-40-14-58C0-46 12-40 4-24C12-30 16-40 12-46C26-30 20-10 4-4Z',
+                                                     INK)]
+    jar = place(14, 50, props.amphora(100, INK, IVORY), turn=12)
+    return [jar, torch]
+
+
+def coffer():
+    """An open chest, its silver heaped over the rim."""
+    coins = [disc(x, y, 9, INK, stroke=IVORY, stroke_width=2) for x, y in ((-26, -12), (-8, -18), (10, -14), (28, -10), (0, -4),
+                                                                           (-18, -2), (20, 0))]
+    return [shape('M-46-6L-54-44H30L38-6Z', INK), coins, rect(-48, 0, 96, 46, INK), stroke('M-30 0V46M30 0V46', IVORY, 3),
+            rect(-7, 10, 14, 14, IVORY), rect(-3, 14, 6, 6, INK)]
+
+
+def battlements():
+    """A wall still going up: battlements on the left, the last courses stepping down to the right."""
+    blocks = [rect(x, y, 22, 14, INK) for row, (y, count) in enumerate(((30, 5), (14, 5), (-2, 4), (-18, 3), (-34, 2)))
+              for x in [-56 + row % 2 * 11 + 24 * i for i in range(count)]]
+    return [blocks, rect(-56, -50, 14, 14, INK), rect(-32, -50, 14, 14, INK), rect(-58, 46, 118, 6, INK),
+            place(34, -40, rect(-12, -8, 24, 16, INK), turn=-10), stroke('M36-48V-62', INK, 2.4)]
+
+
+def legion_eagle():
+    """The eagle with its wings raised, on a wreath at the top of its pole."""
+    return [stroke('M0-6V58', INK, 6), rect(-26, 14, 52, 6, INK), rect(-14, 24, 28, 18, INK),
+            stroke('M-8 33H8', IVORY, 2.4), disc(0, -4, 9, INK), icon('eagle-emblem', 0, -26, 70, INK)]
+
+
+def horse_and_bow():
+    """A horse's head and the rider's bow drawn across it."""
+    bow = [stroke('M-8-56Q40 0-8 56', INK, 6), stroke('M-8-56L-30 0L-8 56', INK, 1.8), stroke('M-48 0H44', INK, 3),
+           shape('M44-6L58 0L44 6Z', INK)]
+    return [icon('horse-head', -18, 2, 90, INK), place(10, 0, bow, .8)]
+
+
+def bow_and_noose():
+    """The steppe rider's recurved bow with an arrow on the string, and the noose he throws."""
+    bow = stroke('M-6-54C8-52 4-40 10-30Q26 0 10 30C4 40 8 52-6 54', INK, 7)
+    return [oval(-22, -26, 30, 18, 'none', stroke=INK, stroke_width=5), stroke('M-2-12Q10 8-4 24', INK, 4), place(8, 4, [
+        bow, stroke('M-4-52L-14 0L-4 52', INK, 2), stroke('M-14 0H44', INK, 3.4), shape('M44-6L56 0L44 6Z', INK),
+        shape('M-14 0l-10-7h8l8 7zM-14 0l-10 7h8l8-7z', INK)])]
+
+
 def bold(name, size=112, dx=0, dy=0):
     """One of the icon package's silhouettes, where it already reads as the painters would draw it."""
     return lambda: icon(name, dx, dy, size, INK)
@@ -70,16 +143,16 @@ EMBLEMS = {
     'sword': sword_and_laurel,
     'ruin': broken_column,
     'scroll': scroll,
-    'persians': bold('bowman'),
-    'march': bold('boot-prints'),
-    'coalition': bold('crossed-swords'),
-    'raid': bold('cow'),
-    'tribute': bold('coins-pile'),
-    'wall': bold('stone-wall'),
-    'eagle': bold('eagle-emblem'),
-    'scythians': bold('cavalry'),
-    'huns': bold('bow-arrow'),
-    'arabs': bold('camel'),
+    'persians': wicker_and_spear,
+    'march': road_to_sunrise,
+    'coalition': three_shields,
+    'raid': plunder,
+    'tribute': coffer,
+    'wall': battlements,
+    'eagle': legion_eagle,
+    'scythians': horse_and_bow,
+    'huns': bow_and_noose,
+    'arabs': bold('camel', 108),
 }
 
 

@@ -8,7 +8,7 @@ from math import cos, radians, sin
 from shapely.geometry import MultiPoint
 
 from palette import GOLD, INK, IVORY, WINE
-from svg import disc, group, place, polygon, shape, smooth, stroke
+from svg import disc, group, place, polygon, rect, shape, smooth, stroke, tag
 
 from .body import GROUND, POSES, arm, foot, incise, leg, pose_joints, thigh, toward
 
@@ -17,6 +17,9 @@ TORSO = [(-19, 6), (-22, -8), (-14, -28), (-17, -44), (-21, -58), (-14, -68), (-
          (23, -55), (21, -43), (12, -31), (14, -18), (17, -4), (12, 8)]
 TORSO_LINES = 'M2-52q9 7 19 1M5-40q5 3 11 1M2-29h9M-8-62q3 8 0 16'
 CUIRASS_LINES = 'M-14-12q14 5 27 0M2-50q7 6 14 1M3-36q5 3 10 0M-3-66q-4 12 0 24'
+# The legionary's plated corselet: hoops round the belly, plates over the shoulder.
+LORICA_LINES = 'M-18-14q17 5 33 0M-18-24q17 5 36 0M-17-34q17 5 38 0M-16-44q16 5 37 0M-12-66q10 8 24 4M-2-70v18'
+ARMOUR = {'armour': CUIRASS_LINES, 'lorica': LORICA_LINES}
 
 LONG_DRESS = ('robe', 'gown')
 
@@ -29,6 +32,18 @@ HEAD_SHAPES = {
     'cap': 'M-15-20C-18-40-6-44 6-40Q14-48 22-58Q16-44 16-30L14-22L6-20L8-4L-4-2L-6-12Q-14-14-15-20Z',
     'brim': 'M-20-34Q-2-42 26-34Q2-30-20-34Z',
     'bun': 'M-4-40C-20-44-26-26-16-18Q-12-14-6-18Q-12-26-4-32Z',
+    # The eastern hood: over the skull and the nape, its flap drawn across the mouth and chin.
+    'hood': 'M-17 6C-25-14-20-42-2-45C10-46 18-40 17-31L7-30Q2-25 4-18L14-16Q18-10 14-2L6 4Z',
+    'tall hat': 'M-12-38L-11-66Q2-70 14-66L13-38Q0-43-12-38Z',
+    # The steppe rider's cap, tall and pointed, with flaps over the ears.
+    'peak': 'M-15-18C-18-36-10-42-2-44Q-2-62-10-80Q10-66 14-42Q18-34 16-28L11-27L7-20L9-4L-3 0L-6-12Q-14-12-15-18Z',
+    'fur cap': 'M-14-30C-16-48 14-50 16-32Q8-36 0-36Q-8-36-14-30Z',
+    'fur': 'M-17-28l3-6 3 4 3-5 3 4 3-5 3 4 3-5 3 4 3-4 3 5-1 6Q1-32-17-28Z',
+    'legion': 'M-14-24C-16-42-4-45 4-44C14-43 18-36 18-28L8-29Q3-28 2-23L-6-22Q-8-18-20-16L-22-19Q-15-20-14-24Z',
+    'cheek': 'M2-24L8-25Q8-14 6-6L1-6Q-1-14 2-24Z',
+    'transverse': 'M-12-42Q-14-66 0-68Q13-66 10-42Q0-46-12-42Z',
+    'plume': 'M-2-43Q-4-56 2-60Q8-56 6-43Z',
+    'headcloth': 'M-17 8C-24-14-19-42-2-45C10-46 17-40 17-32L11-32Q5-28 4-20Q2-8 6 4Z',
 }
 
 
@@ -39,7 +54,8 @@ def _rotate(x, y, lean, origin):
 
 
 def head(kind, skin=INK, nod=0):
-    """About the top of the neck. Kinds: bearded, youth, helmet, woman, king, victor, archer, herald, slave."""
+    """About the top of the neck. Kinds: bearded, youth, helmet, woman, king, victor, archer, herald, slave, and the
+    foreigners' persian, satrap, scythian, hun, legionary, centurion and nomad."""
     outline = dict(stroke=INK if skin != INK else GROUND, stroke_width=1.4)
     line = (lambda d, w=1.2: stroke(d, INK, w)) if skin != INK else incise
     face = [shape(HEAD_SHAPES['skull'], skin, **outline), line('M6-26q3-2 6 0q-3 1.5-6 0'), disc(9, -25.5, 1, INK if skin != INK else GROUND)]
@@ -60,6 +76,31 @@ def head(kind, skin=INK, nod=0):
     elif kind == 'herald':
         parts = [hair, face, beard, shape(HEAD_SHAPES['brim'], INK, stroke=GROUND, stroke_width=1.2),
                  shape('M-6-36Q2-46 10-36Z', INK)]
+    elif kind in ('persian', 'satrap'):
+        parts = [face, shape(HEAD_SHAPES['hood'], WINE if kind == 'persian' else INK, stroke=INK if kind == 'persian' else GROUND,
+                             stroke_width=1.4), stroke('M-10-36q10-6 22-2M-14-10q6 6 14 8', INK if kind == 'persian' else GROUND, 1),
+                 [disc(x, y, 1.2, IVORY) for x, y in ((-8, -24), (-4, -32), (-12, -16), (0, -40))]]
+        if kind == 'satrap':
+            parts += [shape(HEAD_SHAPES['tall hat'], GOLD, stroke=INK, stroke_width=1.4), stroke('M-10-52q11-4 24 0', INK, 1.2),
+                      stroke(''.join(f'M{x}-42V-66' for x in (-6, 0, 6)), INK, 1)]
+    elif kind == 'scythian':
+        parts = [face, beard, shape(HEAD_SHAPES['peak'], WINE, stroke=INK, stroke_width=1.4),
+                 stroke('M-12-24h22M-6-40l4 16M-2-56l4 12', INK, 1), [disc(x, y, 1.3, IVORY) for x, y in ((-8, -30), (-2, -36), (-4, -48))]]
+    elif kind == 'hun':
+        parts = [hair, face, shape('M6-12Q12-11 15-8Q12-2 8-4Z', INK, stroke=GROUND, stroke_width=1),
+                 shape(HEAD_SHAPES['fur cap'], INK, stroke=GROUND, stroke_width=1.4), disc(0, -47, 2.6, INK),
+                 shape(HEAD_SHAPES['fur'], WINE, stroke=INK, stroke_width=1.2)]
+    elif kind in ('legionary', 'centurion'):
+        parts = [face, shape(HEAD_SHAPES['legion'], INK, stroke=GROUND, stroke_width=1.4), incise('M-12-27q14-6 28-2'),
+                 shape(HEAD_SHAPES['cheek'], INK, stroke=GROUND, stroke_width=1.2), disc(4, -17, 1, GROUND)]
+        if kind == 'centurion':
+            parts += [shape(HEAD_SHAPES['transverse'], WINE, stroke=INK, stroke_width=1.4),
+                      stroke('M-6-46v-16M0-47v-18M6-46v-16', INK, 1)]
+        else:
+            parts += [shape(HEAD_SHAPES['plume'], WINE, stroke=INK, stroke_width=1.2)]
+    elif kind == 'nomad':
+        parts = [face, beard, shape(HEAD_SHAPES['headcloth'], IVORY, stroke=INK, stroke_width=1.4),
+                 stroke('M-16-32Q0-40 16-34', INK, 3.4), stroke('M-12-18q8 4 14 2M-16-4q8 4 18 4', INK, 1)]
     elif kind == 'slave':
         parts = [face, shape('M-12-22C-16-34-6-40 4-39C-2-36-6-32-6-28Z', INK, stroke=GROUND, stroke_width=1)]
     else:
@@ -102,13 +143,13 @@ def robe(joints, colour, border=True):
     return parts
 
 
-def skirt(joints, colour):
-    """The short chiton that shows below a cuirass or a belted tunic."""
+def skirt(joints, colour, reach=.6):
+    """The short chiton that shows below a cuirass or a belted tunic; with a greater reach, a coat to the knee."""
     hip, lean = joints.hip, joints.lean
     top = [_rotate(x, y, lean, hip) for x, y in ((-14, -26), (12, -26))]
     near, far = joints.near['knee'], joints.far['knee']
-    low = [(hip[0] + (far[0] - hip[0]) * .6 - 12, hip[1] + (far[1] - hip[1]) * .6 + 2),
-           (hip[0] + (near[0] - hip[0]) * .6 + 12, hip[1] + (near[1] - hip[1]) * .6 + 2)]
+    low = [(hip[0] + (far[0] - hip[0]) * reach - 12, hip[1] + (far[1] - hip[1]) * reach + 2),
+           (hip[0] + (near[0] - hip[0]) * reach + 12, hip[1] + (near[1] - hip[1]) * reach + 2)]
     outline = [top[0], low[0], low[1], top[1]]
     hem = f'M{low[0][0] + 3:.1f} {low[0][1] - 5:.1f}L{low[1][0] - 3:.1f} {low[1][1] - 5:.1f}'
     return [polygon(outline, colour, stroke=INK, stroke_width=1.4), stroke(hem, INK, 1.4),
@@ -116,24 +157,32 @@ def skirt(joints, colour):
                            for t in (.2, .4, .6, .8)), INK, 1)]
 
 
-def torso(joints, colour, armoured=False):
-    """The chest, leaned about the hip, its muscles (or the cuirass's) drawn on it."""
+def torso(joints, colour, armour=None):
+    """The chest, leaned about the hip, its muscles (or the armour's plates) drawn on it."""
     hip, lean = joints.hip, joints.lean
-    lines = CUIRASS_LINES if armoured else TORSO_LINES
+    lines = ARMOUR.get(armour, TORSO_LINES)
     return [polygon([_rotate(x, y, lean, hip) for x, y in TORSO], colour, stroke=GROUND, stroke_width=1.6),
             group(incise(lines, 1.1) if colour == INK else stroke(lines, INK, 1),
                   transform=f'translate({hip[0]:.2f},{hip[1]:.2f}) rotate({lean})')]
 
 
 def clothes(joints, dress, cloth):
-    """What is worn over the torso: a robe with its sash, a cuirass's skirt, a belted tunic or a loincloth."""
+    """What is worn over the torso: a robe with its sash, a cuirass's skirt, a belted tunic, the easterners' sleeved coat
+    over trousers, or a loincloth."""
     hip, lean = joints.hip, joints.lean
     lean_about_hip = lambda points: [_rotate(x, y, lean, hip) for x, y in points]
     if dress in LONG_DRESS:
         sash = 'M{:.1f} {:.1f}L{:.1f} {:.1f}'.format(*_rotate(14, -62, lean, hip), *_rotate(-14, -24, lean, hip))
         return [robe(joints, cloth), stroke(sash, WINE if cloth == INK else INK, 7)]
-    if dress == 'armour':
-        return [skirt(joints, cloth)]
+    if dress in ARMOUR:
+        strips = ''.join('M{:.1f} {:.1f}L{:.1f} {:.1f}'.format(*_rotate(x, -24, lean, hip), *_rotate(x * 1.1, -4, lean, hip))
+                         for x in (-8, -2, 4, 10)) if dress == 'lorica' else ''
+        return [skirt(joints, cloth), incise(strips, 1.2) if strips else '']
+    if dress == 'trousers':
+        coat = polygon(lean_about_hip(((-15, -58), (-16, -24), (13, -24), (18, -52))), cloth, stroke=INK, stroke_width=1.2)
+        trim = stroke('M{:.1f} {:.1f}L{:.1f} {:.1f}'.format(*_rotate(-14, -30, lean, hip), *_rotate(13, -30, lean, hip)),
+                      IVORY, 2, stroke_dasharray='2 3')
+        return [skirt(joints, cloth, .9), coat, trim]
     if dress == 'tunic':
         return [skirt(joints, cloth), polygon(lean_about_hip(((-13, -44), (-15, -24), (12, -24), (16, -44))),
                                               cloth, stroke=INK, stroke_width=1.2)]
@@ -143,12 +192,32 @@ def clothes(joints, dress, cloth):
     return []
 
 
-def lower_body(joints, pose, skin, long, greaves):
-    """Far side first. Under a long garment only the feet show."""
+def trouser_bands(hip, side):
+    """Zigzag stripes across a trouser leg, as the painters dressed their easterners."""
+    bands = []
+    for start, end, count in ((hip, side['knee'], 3), (side['knee'], side['ankle'], 3)):
+        dx, dy = end[0] - start[0], end[1] - start[1]
+        length = max((dx * dx + dy * dy) ** .5, 1e-6)
+        nx, ny = dy / length * 7, -dx / length * 7
+        for i in range(count):
+            t = (i + .6) / (count + .4)
+            x, y = start[0] + dx * t, start[1] + dy * t
+            bands.append(f'M{x - nx:.1f} {y - ny:.1f}l{nx * .66 + dx * .04:.1f} {ny * .66 + dy * .04:.1f}'
+                         f'l{nx * .66 - dx * .04:.1f} {ny * .66 - dy * .04:.1f}l{nx * .66 + dx * .04:.1f} {ny * .66 + dy * .04:.1f}')
+    return stroke(''.join(bands), INK, 1.6)
+
+
+def lower_body(joints, pose, skin, long, greaves, trousers=None):
+    """Far side first. Under a long garment only the feet show; trousers cover the legs down to the shoes."""
     parts = []
     for side, tilt in ((joints.far, pose.far_foot), (joints.near, pose.near_foot)):
-        parts += [foot(side['ankle'], tilt, skin)] if long else [thigh(joints.hip, side, skin),
-                                                                 leg(side, tilt, skin, greaves)]
+        if long:
+            parts.append(foot(side['ankle'], tilt, skin))
+        elif trousers:
+            parts += [thigh(joints.hip, side, trousers), leg(side, tilt, trousers), foot(side['ankle'], tilt, INK),
+                      trouser_bands(joints.hip, side)]
+        else:
+            parts += [thigh(joints.hip, side, skin), leg(side, tilt, skin, greaves)]
     return parts
 
 
@@ -157,18 +226,20 @@ def arm_holding(side, skin, held):
 
 
 def figure(pose='standing', head_kind='bearded', dress='tunic', cloth=WINE, skin=INK, near=None, far=None,
-           greaves=False):
-    """`near` and `far` draw what each hand holds, given the joints of that arm.
+           greaves=False, back=None, trousers=IVORY):
+    """`near` and `far` draw what each hand holds, given the joints of that arm; `back`, what hangs behind the body, given
+    all its joints. Under a coat, the legs are in `trousers`.
 
-    Painted back to front: far arm, legs, torso, clothes, head, near arm.
+    Painted back to front: what is on the back, far arm, legs, torso, clothes, head, near arm.
     """
     pose = POSES[pose] if isinstance(pose, str) else pose
     joints = pose_joints(pose)
-    armoured = dress == 'armour'
+    armour = dress if dress in ARMOUR else None
     neck = place(*joints.neck, [shape('M-7 6V-8H7V6Z', skin), place(0, 5, head(head_kind, skin, pose.nod))],
                  turn=joints.lean * .6)
-    return [*arm_holding(joints.far, skin, far), *lower_body(joints, pose, skin, dress in LONG_DRESS, greaves),
-            *torso(joints, INK if armoured else skin, armoured), *clothes(joints, dress, cloth), neck,
+    legs = lower_body(joints, pose, skin, dress in LONG_DRESS, greaves, trousers if dress == 'trousers' else None)
+    return [back(joints) if back else '', *arm_holding(joints.far, skin, far), *legs,
+            *torso(joints, INK if armour else skin, armour), *clothes(joints, dress, cloth), neck,
             *arm_holding(joints.near, skin, near)]
 
 
@@ -206,6 +277,61 @@ def staff(angle=178, length=190, top=None, colour=INK):
 
 def facing_left(x, body, y=0, scale=1):
     return place(x, y, body, scale, flip=True)
+
+
+def wicker_shield(field=WINE, height=150, width=60):
+    """The easterners' tall shield of plaited reeds, held out before the bearer from his chest to his shins."""
+    def held(side):
+        x, y = side['wrist']
+        lattice = ''.join(f'M{-width / 2 + d} 6l{height} {height}M{width / 2 - d} 6l{-height} {height}'
+                          for d in range(-height, width, 14))
+        board = [tag('clipPath', shape(f'M{-width / 2} 4Q0-6 {width / 2} 4V{height}H{-width / 2}Z', INK), id='wicker'),
+                 shape(f'M{-width / 2} 4Q0-6 {width / 2} 4V{height}H{-width / 2}Z', field, stroke=INK, stroke_width=2.6),
+                 group(stroke(lattice, INK, 1.3), clip_path='url(#wicker)'),
+                 stroke(f'M{-width / 2 + 4} 8V{height - 3}M{width / 2 - 4} 8V{height - 3}', IVORY, 1.6),
+                 rect(-width / 2 + 4, height * .45, width - 8, 7, INK)]
+        return place(x - 22, y - 64, board)
+    return held
+
+
+def scutum(device=None, field=WINE, height=122, width=58):
+    """The legion's long curved shield, seen from the front: rim, boss, and the wings that spread from it."""
+    def held(side):
+        elbow, wrist = side['elbow'], side['wrist']
+        centre = ((elbow[0] + wrist[0]) / 2 - 12, (elbow[1] + wrist[1]) / 2 + 16)
+        w, h = width / 2, height / 2
+        wings = ''.join(f'M0 {sign * 10}Q{dx * 14} {sign * 20} {dx * (w - 10)} {sign * (h - 14)}'
+                        for sign in (-1, 1) for dx in (-1, 1))
+        board = [shape(f'M{-w} {-h + 6}Q0 {-h - 4} {w} {-h + 6}V{h - 6}Q0 {h + 4} {-w} {h - 6}Z', INK, stroke=GROUND,
+                       stroke_width=2),
+                 shape(f'M{-w + 5} {-h + 10}Q0 {-h + 1} {w - 5} {-h + 10}V{h - 10}Q0 {h - 1} {-w + 5} {h - 10}Z', field),
+                 stroke(wings, IVORY, 2.2), stroke(f'M0 {-h + 8}V{h - 8}', INK, 4),
+                 disc(0, 0, 11, INK, stroke=IVORY, stroke_width=1.6), disc(0, 0, 4, GOLD),
+                 device(w) if device else '']
+        return place(*centre, board)
+    return held
+
+
+def sword(length=64, curve=0, angle=150):
+    """A straight blade or, with a curve, the horseman's sabre, held at `angle` from straight down."""
+    def held(side):
+        x, y = side['wrist']
+        blade = (f'M0-3C{length * .3}-{3 + curve * .3} {length * .7}-{3 + curve * .8} {length} -{curve + 2}'
+                 f'C{length * .75}{2 - curve * .7} {length * .3}{3 - curve * .2} 0 3Z')
+        return place(x, y, [shape(blade, IVORY, stroke=INK, stroke_width=1.6), rect(-3, -9, 5, 18, INK),
+                            rect(-14, -2.5, 12, 5, INK)], turn=90 - angle)
+    return held
+
+
+def quiver(colour=WINE, turn=28):
+    """Slung on the back, the arrows' flights showing over the shoulder."""
+    def worn(joints):
+        x, y = _rotate(-18, -56, joints.lean, joints.hip)
+        case = [stroke('M-4-8l-5-14M0-8l-1-16M4-8l4-13', INK, 1.8),
+                shape('M-8-8H8L6 50Q0 54-6 50Z', colour, stroke=INK, stroke_width=1.6), stroke('M-7 4H7M-6 38H6', INK, 1.4),
+                [disc(0, y2, 1.2, IVORY) for y2 in (14, 22, 30)]]
+        return place(x, y, case, turn=turn + joints.lean)
+    return worn
 
 
 def carrying(thing, dx=0, dy=0, turn=0):

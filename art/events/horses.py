@@ -1,4 +1,4 @@
-"""Horses, the horseman and the four-horse chariot, facing +x with hooves on y = 0."""
+"""Horses, camels and cattle, the horseman and the four-horse chariot, facing +x with hooves on y = 0."""
 
 from math import cos, radians
 
@@ -60,40 +60,57 @@ def leg_outline(points, widths):
     return smooth([top, *front, *back[::-1], top], 3)
 
 
-def one_leg(build, angles, colour=INK):
+def one_leg(build, angles, colour=INK, hoof=HOOF, slope=HOOF_SLOPE):
     points = leg_points(build, angles)
-    hoof = place(*points[-1], shape(HOOF, colour, stroke=GROUND, stroke_width=1.2), turn=HOOF_SLOPE - angles[-1])
+    hoof = place(*points[-1], shape(hoof, colour, stroke=GROUND, stroke_width=1.2), turn=slope - angles[-1])
     return [polygon(leg_outline(points, build['widths']), colour, stroke=GROUND, stroke_width=1.6), hoof]
 
 
-def legs(gait, near):
+def legs(gait, near, coat=INK):
     """Two legs, hind and fore, of one side."""
     near_fore, far_fore, near_hind, far_hind = GAITS[gait]
-    return [one_leg(HIND, near_hind if near else far_hind), one_leg(FORE, near_fore if near else far_fore)]
+    return [one_leg(HIND, near_hind if near else far_hind, coat), one_leg(FORE, near_fore if near else far_fore, coat)]
 
 
-def horse(gait='standing', mane=WINE, bridle=True):
-    """Grounded on its lowest hoof."""
-    body = polygon(smooth(BODY + [BODY[0]], 2), INK, stroke=GROUND, stroke_width=1.6)
+def horse(gait='standing', mane=WINE, bridle=True, coat=INK):
+    """Grounded on its lowest hoof; a bay is painted in `coat` of wine."""
+    body = polygon(smooth(BODY + [BODY[0]], 2), coat, stroke=GROUND, stroke_width=1.6)
     tail = shape('M-70-130C-92-122-96-80-90-50Q-84-70-80-90Q-76-110-66-124Z', INK, stroke=GROUND, stroke_width=1.2)
     crest = shape('M24-150Q40-178 60-202L68-196Q50-172 38-144Z', mane, stroke=INK, stroke_width=1.2)
     lines = incise('M44-140Q66-150 90-156M-40-130q20 30 60 20M20-120q14 10 36 0M-60-118q6 12 16 16')
     tack = stroke('M104-156L80-172L66-196M102-152L20-128', IVORY, 1.4) if bridle else ''
-    drawing = [legs(gait, False), tail, body, crest, lines, disc(88, -184, 2.6, GROUND), tack, legs(gait, True)]
+    if coat != INK:
+        crest, lines = shape('M24-150Q40-178 60-202L68-196Q50-172 38-144Z', INK, stroke=INK, stroke_width=1.2), \
+            stroke('M44-140Q66-150 90-156M-40-130q20 30 60 20M20-120q14 10 36 0M-60-118q6 12 16 16', INK, 1.2)
+    drawing = [legs(gait, False, coat), tail, body, crest, lines, disc(88, -184, 2.6, GROUND if coat == INK else INK), tack,
+               legs(gait, True, coat)]
     return place(0, -_lowest(gait), drawing)
 
 
-def _lowest(gait):
+def _lowest(gait, gaits=GAITS, fore=FORE, hind=HIND, depth=HOOF_DEPTH, slope=HOOF_SLOPE):
     """How far below the body the lowest sole reaches."""
-    return max(leg_points(build, angles)[-1][1] + HOOF_DEPTH * cos(radians(angles[-1] - HOOF_SLOPE))
-               for build, angles in zip((FORE, FORE, HIND, HIND), GAITS[gait]))
+    return max(leg_points(build, angles)[-1][1] + depth * cos(radians(angles[-1] - slope))
+               for build, angles in zip((fore, fore, hind, hind), gaits[gait]))
 
 
 def horseman(gait='walking', head='bearded', cloak=WINE, held=None):
     rider = POSES['seated'].but(near_thigh=40, near_shin=-6, far_thigh=34, far_shin=-12, near_arm=60, near_fore=80,
                                 far_arm=40, far_fore=100, lean=4)
-    hip = pose_joints(rider).hip
-    return [horse(gait), place(6 - hip[0], -146 - hip[1], figure(rider, head, 'tunic', cloak, far=held))]
+    return mounted(figure(rider, head, 'tunic', cloak, far=held), rider, gait)
+
+
+def mounted(rider, pose, gait='walking', beast=None, seat=None):
+    """A rider drawn on a seated `pose`, put astride a horse (or the `beast` given, with its `seat`) so that his hip
+    sits on its back."""
+    hip = pose_joints(pose).hip
+    seat = seat or saddle(gait)
+    return [beast if beast is not None else horse(gait), place(seat[0] - hip[0], seat[1] - hip[1], rider)]
+
+
+def saddle(gait='walking'):
+    """Where a rider's hip sits on a horse's back. The horse is drawn grounded on its lowest hoof, so its back sits lower
+    when its legs are gathered."""
+    return -12, -146 - _lowest(gait)
 
 
 def chariot(driver, horses=4, gait='walking'):
@@ -116,3 +133,58 @@ def charioteer(head='helmet', robe=IVORY, goad=True):
 def reins(start, end):
     return stroke(f'M{start[0]} {start[1]}Q{(start[0] + end[0]) / 2} {max(start[1], end[1]) + 14} {end[0]} {end[1]}',
                   INK, 1.4)
+
+
+# The camel: a long neck, one hump, and legs like stilts ending in broad pads.
+CAMEL = [(66, -142), (40, -128), (0, -122), (-46, -128), (-74, -144), (-82, -168), (-66, -186), (-40, -206), (-10, -222),
+         (18, -210), (40, -192), (66, -180), (96, -178), (116, -196), (122, -218), (134, -226), (150, -224), (168, -214),
+         (172, -204), (164, -198), (146, -198), (132, -190), (120, -168), (94, -150)]
+CAMEL_FORE = dict(root=(44, -130), bones=(62, 52, 12),
+                  widths=((12, 13), (7, 8), (6, 6.5), (3.6, 4), (4.4, 5), (3.6, 4), (5, 6)))
+CAMEL_HIND = dict(root=(-52, -138), bones=(70, 54, 12),
+                  widths=((17, 19), (8, 10), (5, 8.5), (3.6, 4.2), (4.4, 5), (3.6, 4), (5, 6)))
+CAMEL_GAITS = {
+    'walking': ((30, -10, -20), (-14, -2, 16), (-30, 6, 20), (4, 22, 40)),
+    'running': ((60, 10, -10), (-24, -10, 10), (-50, -20, -30), (-6, 30, 50)),
+}
+PAD = 'M-8-1.5H8Q13 3 14 8H-9Z'
+
+
+def camel(gait='walking', blanket=WINE):
+    """Grounded on its lowest pad; a saddle blanket over the hump."""
+    legs_of = lambda near: [one_leg(CAMEL_HIND, CAMEL_GAITS[gait][2 if near else 3], hoof=PAD),
+                            one_leg(CAMEL_FORE, CAMEL_GAITS[gait][0 if near else 1], hoof=PAD)]
+    body = polygon(smooth(CAMEL + [CAMEL[0]], 2), INK, stroke=GROUND, stroke_width=1.6)
+    tail = shape('M-80-160Q-92-140-88-110L-82-112Q-84-140-76-156Z', INK, stroke=GROUND, stroke_width=1.2)
+    cloth = [shape('M-40-204Q-10-230 22-208L34-160Q-6-150-46-158Z', blanket, stroke=INK, stroke_width=1.4),
+             stroke('M-44-166Q-6-158 32-168', IVORY, 2, stroke_dasharray='3 4'), stroke('M-28-160l-4 16M20-164l4 16', INK, 2)]
+    lines = incise('M120-200q-20 10-36 30M-40-150q20 16 60 10M150-214l10 2')
+    drawing = [legs_of(False), tail, body, cloth, lines, disc(150, -215, 2.4, GROUND),
+               stroke('M168-206L120-186', IVORY, 1.2), legs_of(True)]
+    lowest = _lowest(gait, CAMEL_GAITS, CAMEL_FORE, CAMEL_HIND, 8, HOOF_SLOPE)
+    return place(0, -lowest, drawing)
+
+
+def camel_seat(gait='walking'):
+    """Where a rider's hip sits on the hump."""
+    return (-8, -212 - _lowest(gait, CAMEL_GAITS, CAMEL_FORE, CAMEL_HIND, 8, HOOF_SLOPE))
+
+
+# Cattle: deep in the body, short in the leg, the horns swept forward.
+COW = [(70, -84), (44, -62), (0, -58), (-44, -60), (-70, -72), (-80, -96), (-74, -116), (-40, -122), (10, -120), (44, -128),
+       (70, -122), (90, -118), (104, -114), (118, -92), (120, -80), (110, -76), (96, -84), (84, -74), (76, -60)]
+COW_FORE = dict(root=(46, -72), bones=(34, 28, 8), widths=((12, 13), (7, 8), (6, 6.5), (3.6, 4), (4.2, 5), (3.6, 4), (4.4, 5)))
+COW_HIND = dict(root=(-52, -76), bones=(42, 28, 8), widths=((16, 18), (8, 9), (5, 8), (3.6, 4), (4.2, 5), (3.6, 4), (4.4, 5)))
+COW_GAITS = {'walking': ((30, -10, -20), (-12, -2, 20), (-30, 8, 20), (6, 20, 34))}
+
+
+def cow(colour=INK, patch=None):
+    legs_of = lambda near: [one_leg(COW_HIND, COW_GAITS['walking'][2 if near else 3], colour),
+                            one_leg(COW_FORE, COW_GAITS['walking'][0 if near else 1], colour)]
+    body = polygon(smooth(COW + [COW[0]], 2), colour, stroke=GROUND, stroke_width=1.6)
+    horns = stroke('M92-116Q100-138 120-138M96-116Q90-140 76-146', INK, 4.4, stroke_linecap='round')
+    tail = stroke('M-78-108Q-92-80-86-50', colour, 2.4)
+    markings = shape('M-30-116Q-10-100-20-74Q-42-80-44-104Z', patch) if patch else ''
+    drawing = [legs_of(False), tail, shape('M-88-54q2-10 4-2q2 8-4 2z', INK), body, markings, horns,
+               incise('M40-120Q50-96 40-70M-60-74q10 10 30 8'), disc(106, -104, 2, GROUND), legs_of(True)]
+    return place(0, -_lowest('walking', COW_GAITS, COW_FORE, COW_HIND, HOOF_DEPTH, HOOF_SLOPE), drawing)

@@ -1,9 +1,12 @@
 """Things the painters set among their figures, standing on y = 0 unless said otherwise."""
 
-from palette import GOLD, INK, IVORY, WINE
-from svg import disc, oval, place, polygon, rect, shape, stroke
+from palette import CLAY, GOLD, INK, IVORY, WINE
+from svg import disc, mix, oval, place, polygon, rect, shape, stroke
 
 from .body import GROUND, incise
+
+CLAY_DARK = mix(CLAY, INK, .45)
+SMOKE = mix(CLAY, INK, .3)
 
 EDGE = dict(stroke=GROUND, stroke_width=1.4)
 
@@ -45,6 +48,11 @@ def column(height=240, broken=False):
         parts += [shape(f'M-16 {top + 20}Q-24 {top + 12} -26 {top + 8}H26Q24 {top + 12} 16 {top + 20}Z', INK, **EDGE),
                   rect(-28, top, 56, 9, INK, **EDGE)]
     return parts
+
+
+def fallen_column(length=200):
+    """A shaft lying on the ground, snapped off, its capital still on the far end."""
+    return place(0, -16, [column(length), rect(-26, -length, 56, 16, INK, **EDGE)], turn=-90)
 
 
 def amphora(height=90, colour=INK, band=WINE):
@@ -136,3 +144,153 @@ def lyre():
     """A tortoise-shell lyre held by its arm, strings towards the viewer."""
     return [stroke('M-14 0C-30-20-20-44-12-56M14 0C30-20 20-44 12-56M-16-50H16', INK, 3.4),
             oval(0, 4, 18, 11, INK, **EDGE), stroke('M-6 0V-50M0 2V-50M6 0V-50', IVORY, 1)]
+
+
+def parasol(radius=46):
+    """A sunshade about the top of its stick: a fringed canopy and a knob."""
+    pitch = radius / 3
+    scallops = ''.join(f'Q{radius - (i + .5) * pitch:.1f} 0 {radius - (i + 1) * pitch:.1f} 6' for i in range(6))
+    ribs = ''.join(f'M0 {-radius * .7:.1f}Q{x * .5:.1f} {-radius * .5:.1f} {x:.1f} 4' for x in (-radius * .6, 0, radius * .6))
+    return [shape(f'M{-radius} 6Q{-radius * .8} {-radius * .7} 0 {-radius * .72}Q{radius * .8} {-radius * .7} {radius} 6{scallops}Z',
+                  INK, **EDGE), stroke(ribs, GROUND, 1.2), [disc(-radius + i * pitch, 9, 2, WINE) for i in range(7)],
+            disc(0, -radius * .72 - 5, 5, GOLD, stroke=INK, stroke_width=1.4)]
+
+
+def eagle_standard(height=280):
+    """The legion's eagle: wings raised on a wreath, at the top of a pole hung with a tablet, about the pole's foot."""
+    wing = shape('M2-4C10-20 22-34 34-40C30-30 34-28 28-20C34-18 30-12 22-10C26-6 20-2 12 0Z', GOLD, stroke=INK, stroke_width=1.4)
+    bird = [wing, place(0, 0, wing, flip=True), shape('M-6 0Q-8-14 0-18Q10-20 12-12L8-10Q6-4 6 0L4 12H-4Z', GOLD, stroke=INK,
+                                                         stroke_width=1.4), disc(4, -13, 1.2, INK)]
+    top = -height
+    return [stroke(f'M0 0V{top + 20}', INK, 4), rect(-16, top + 70, 32, 24, WINE, stroke=INK, stroke_width=1.6),
+            stroke(f'M-10 {top + 82}h20', IVORY, 1.6, stroke_dasharray='3 2'), rect(-20, top + 18, 40, 6, INK),
+            place(0, top + 14, [wreath(14, INK), place(0, -8, bird, 1.3)])]
+
+
+def chest(width=64, height=40, open_lid=False, colour=WINE):
+    """A coffer bound with bands and studs; open, its silver heaped above the rim."""
+    lid = (shape(f'M{-width / 2 - 2} {-height}L{-width / 2 - 12} {-height - 30}H{width / 2 - 18}L{width / 2 + 2} {-height}Z', INK,
+                 **EDGE) if open_lid else
+           shape(f'M{-width / 2 - 3} {-height}Q0 {-height - 22} {width / 2 + 3} {-height}Z', INK, **EDGE))
+    silver = coins(5, width * .8, -height) if open_lid else ''
+    return [lid, silver, rect(-width / 2, -height, width, height, colour, stroke=INK, stroke_width=2),
+            stroke(f'M{-width / 2 + 12} {-height}V0M{width / 2 - 12} {-height}V0', INK, 4), rect(-5, -height + 6, 10, 10, GOLD, stroke=INK,
+                                                                                              stroke_width=1.2),
+            [disc(x, -height + 4, 1.6, GOLD) for x in (-width / 2 + 6, width / 2 - 6)]]
+
+
+def coins(count=6, width=50, y=0):
+    """Silver pieces in a heap, the top ones face on."""
+    pile = [oval(-width / 2 + width * (i + .5) / count, y - 4 - 5 * (i % 2), width / count * .7, 4, IVORY, stroke=INK, stroke_width=1.2)
+            for i in range(count)]
+    return [shape(f'M{-width / 2} {y}Q0 {y - 22} {width / 2} {y}Z', IVORY, stroke=INK, stroke_width=1.4), pile,
+            [disc(-width / 4 + i * width / 4, y - 13 + (i % 2) * 3, 4.4, IVORY, stroke=INK, stroke_width=1.2) for i in range(3)]]
+
+
+def stool(seat=72):
+    """A folding stool with crossed, hoofed legs, under a seated figure whose hip is at (0, -seat)."""
+    return [rect(-32, -seat + 2, 64, 9, INK, **EDGE), oval(0, -seat + 2, 30, 4, WINE),
+            stroke(f'M-26 {-seat + 10}L22 -4M26 {-seat + 10}L-22 -4', INK, 5), disc(0, -seat / 2 + 4, 4, GOLD),
+            shape('M-30-6l8 6h-10zM30-6l-8 6h10z', INK)]
+
+
+def temple(width=300, height=240, columns=5):
+    """Its front: steps, columns under the architrave, the gable with a shield on it."""
+    span = width - 40
+    shafts = [place(-span / 2 + span * i / (columns - 1), 0, [
+        shape(f'M-12-24L-10 {-height + 64}H10L12-24Z', INK, **EDGE), incise(f'M-4-26V{-height + 66}M4-26V{-height + 66}'),
+        rect(-16, -height + 56, 32, 8, INK, **EDGE)]) for i in range(columns)]
+    return [rect(-width / 2, -12, width, 12, INK, **EDGE), rect(-width / 2 + 10, -24, width - 20, 12, INK, **EDGE), shafts,
+            rect(-width / 2 + 4, -height + 26, width - 8, 30, INK, **EDGE),
+            stroke(''.join(f'M{-width / 2 + 14 + x} {-height + 30}v22' for x in range(0, int(width) - 24, 18)), GROUND, 1.4),
+            polygon([(-width / 2 - 6, -height + 26), (0, -height - 30), (width / 2 + 6, -height + 26)], INK, **EDGE),
+            polygon([(-width / 2 + 20, -height + 20), (0, -height - 18), (width / 2 - 20, -height + 20)], WINE),
+            disc(0, -height + 4, 12, INK, stroke=IVORY, stroke_width=1.6)]
+
+
+def farmhouse(width=170, height=90):
+    """A low house of stone under a tiled roof, its door open."""
+    roof = polygon([(-width / 2 - 14, -height), (-width / 4, -height - 40), (width / 4 + 10, -height - 40), (width / 2 + 14, -height)],
+                   WINE, stroke=INK, stroke_width=2)
+    tiles = stroke(''.join(f'M{x} {-height - 38}L{x * 1.15} {-height - 2}' for x in range(-int(width / 3), int(width / 3) + 1, 14)),
+                   INK, 1.2)
+    return [rect(-width / 2, -height, width, height, INK, **EDGE),
+            stroke(''.join(f'M{-width / 2} {-y}H{width / 2}' for y in range(22, height, 22)), GROUND, 1.2),
+            roof, tiles, shape('M-14 0V-52H14V0Z', GROUND), shape('M14 0V-52L30-46V6Z', INK, **EDGE)]
+
+
+def ladder(length=230, width=30):
+    """Standing on the ground and leaning forwards by the lean the caller gives it."""
+    rungs = ''.join(f'M0 {-y}H{width}' for y in range(20, length, 26))
+    return [stroke(f'M0 0V{-length}M{width} 0V{-length}', INK, 5), stroke(rungs, INK, 3.4)]
+
+
+def rising_sun(radius=80):
+    """Half risen above the ground line, its rays fanned out."""
+    rays = [place(0, 0, shape(f'M-5 {-radius - 8}L0 {-radius - 40}L5 {-radius - 8}Z', GOLD, stroke=INK, stroke_width=1.2),
+                  turn=angle) for angle in range(-80, 81, 16)]
+    return [rays, disc(0, 0, radius, GOLD, stroke=INK, stroke_width=2.4), disc(0, 0, radius - 10, 'none', stroke=INK, stroke_width=1.2,
+                                                                           stroke_dasharray='3 5')]
+
+
+def milestone(height=120):
+    """A pillar by the road with a bearded head on top."""
+    return [rect(-12, -height + 30, 24, height - 30, INK, **EDGE), rect(-16, -8, 32, 8, INK, **EDGE),
+            place(0, -height + 32, [shape('M-9 2C-14-18-10-32 0-32C10-32 14-22 12-14L16-10L11-8L10 2Z', INK, **EDGE),
+                                    shape('M8-10Q14-8 12 2H6Z', INK, **EDGE)]),
+            stroke(f'M-6 {-height + 60}h12M-6 {-height + 70}h12', GROUND, 1.4)]
+
+
+def road(width=400):
+    """Paving stones laid along the ground line."""
+    return [rect(x, -7, 34, 7, IVORY if i % 2 else INK, stroke=INK, stroke_width=1.2) for i, x in enumerate(range(0, width, 38))]
+
+
+def pennant(height=300, colour=WINE, stripes=IVORY):
+    """A long flag with two tails, flying out ahead of its lance."""
+    cloth = shape(f'M0 {-height + 8}H110L84 {-height + 30}L110 {-height + 52}H0Z', colour, stroke=INK, stroke_width=2)
+    return [stroke(f'M0 0V{-height - 10}', INK, 4), shape(f'M-4 {-height - 8}L0 {-height - 26}L4 {-height - 8}Z', INK), cloth,
+            stroke(f'M8 {-height + 18}H84M8 {-height + 42}H84', stripes, 2.4)]
+
+
+def rising_wall(width=360, courses=(5, 5, 4, 4, 3, 2), block=30):
+    """A wall going up course by course: each column of blocks stands as high as its count."""
+    step = width / len(courses)
+    blocks = []
+    for i, count in enumerate(courses):
+        for row in range(count):
+            x = i * step + (row % 2) * step / 2 - step / 4
+            left, right = max(x, i * step if i == 0 else x), x + step
+            blocks.append(rect(round(max(left, 0), 1), -(row + 1) * block, round(min(right, width) - max(left, 0), 1), block,
+                               INK, stroke=GROUND, stroke_width=1.4))
+    return blocks
+
+
+def crane(height=250, rope=150, hauler=(-60, -80)):
+    """Two poles leaning together, a pulley at the top and a rope over it: the load hangs at (54, rope - height), the
+    other end runs down to the hauler's hands."""
+    return [stroke(f'M-30 0L40 {-height}M30 0L44 {-height}', INK, 6), disc(46, -height + 4, 9, INK, stroke=IVORY, stroke_width=1.6),
+            stroke(f'M54 {-height + 4}V{rope - height}M38 {-height + 4}L{hauler[0]} {hauler[1]}', INK, 2)]
+
+
+def smoke(width=260, height=220, colour=SMOKE):
+    """A column of smoke, billowing as it rises and drifting to the right."""
+    puffs = [(0, -20, 40), (-20, -60, 44), (14, -96, 50), (-6, -140, 52), (34, -176, 56), (70, -200, 50), (110, -214, 44)]
+    k = width / 260, height / 220
+    edge = dict(stroke=CLAY_DARK, stroke_width=2.4)
+    return [[disc(x * k[0], y * k[1], r * k[0], colour, **edge) for x, y, r in puffs],
+            stroke(''.join(f'M{x * k[0] - r * .5:.1f} {y * k[1] + r * .1:.1f}q{r * .4:.1f}-{r * .4:.1f} {r * .8:.1f} 0'
+                           for x, y, r in puffs), CLAY_DARK, 1.4)]
+
+
+def waves(width=360, rows=2):
+    """The sea along the ground line: rows of curling crests."""
+    crest = lambda x, y: f'M{x} {y}q10-12 20-4q-6 2-4 6'
+    return [stroke(''.join(crest(x + (row % 2) * 14, -6 - row * 12) for x in range(-int(width / 2), int(width / 2) - 20, 28)),
+                   INK, 2.2) for row in range(rows)]
+
+
+def arrow(length=90):
+    """One in flight, pointing +x, its flights at the origin."""
+    return [stroke(f'M0 0H{length}', INK, 2), shape(f'M{length}-4L{length + 10} 0L{length}4Z', INK),
+            shape('M0 0l-8-6h8l6 6zM0 0l-8 6h8l6-6z', WINE)]

@@ -1,103 +1,174 @@
 """The paintings of the wars: the great powers that come against the Greeks, and the Greeks' own campaigns."""
 
-from icons import icon
-from palette import GOLD, INK, IVORY, WINE
-from svg import place
+from palette import INK, IVORY, WINE
+from svg import place, rect
 
 from . import cast, horses, props
-from .body import POSES
-from .figures import carrying, facing_left, figure, staff
+from .body import POSES, pose_joints
+from .figures import carrying, facing_left, figure, spear, staff, sword
 
 
 def persians():
-    """The king's army comes on behind its wicker shields; a few hoplites stand against it."""
-    greeks = [place(x, 0, cast.hoplite(pose, emblem, field, 'level', far_thigh=-20 - i * 6))
-              for i, (x, pose, emblem, field) in enumerate(((300, 'fighting', 'owl', WINE), (170, 'striding', 'lion', INK)))]
-    host = [facing_left(x, cast.archer('standing')) for x in (640, 760, 880)]
-    lord = facing_left(1060, horses.horseman('walking', 'king', WINE))
-    return [host, lord, greeks]
+    """The king's host comes on behind its wicker shields, its archers loosing over them, its general under his
+    sunshade; a handful of hoplites stand against it."""
+    greeks = [place(x, 0, cast.hoplite(pose, emblem, field, 'level', far_thigh=-22 - i * 6))
+              for i, (x, pose, emblem, field) in enumerate(((330, 'fighting', 'owl', WINE), (215, 'fighting', 'lion', INK),
+                                                            (100, 'striding', 'bull', WINE)))]
+    spearmen = [facing_left(x, cast.persian('striding', 'level', coat, far_thigh=-16 - i * 6))
+                for i, (x, coat) in enumerate(((540, WINE), (660, INK)))]
+    archers = [facing_left(x, cast.persian_archer('fighting', coat)) for x, coat in ((790, INK), (890, WINE))]
+    general = [facing_left(1130, cast.parasol_bearer()), facing_left(1030, cast.commander())]
+    return [general, archers, spearmen, greeks]
 
 
 def march_east():
-    """The army marches along the shore beside its ship, towards the sunrise."""
-    ranks = [place(x, 0, cast.hoplite('striding', emblem, field, 'upright', far_thigh=-10 - i % 2 * 8))
-             for i, (x, emblem, field) in enumerate(((430, 'owl', WINE), (540, 'lion', INK), (650, 'bull', WINE),
-                                                     (760, 'boar', INK)))]
-    return [place(180, 0, props.ship(300)), ranks, place(1040, 0, props.banner(icon('sunrise', 0, 0, 56, IVORY), 260))]
+    """The army marches along the paved road beside its ship, towards the sun rising in the east."""
+    ranks = [place(x, 0, cast.hoplite('striding', emblem, field, 'upright', far_thigh=-12 - i % 2 * 8))
+             for i, (x, emblem, field) in enumerate(((440, 'owl', WINE), (550, 'lion', INK), (660, 'bull', WINE),
+                                                     (770, 'boar', INK)))]
+    leader = place(900, 0, cast.trumpeter())
+    return [place(1120, 0, props.rising_sun(88)), place(400, 0, props.road(820)), place(190, 0, props.waves(380, 1)),
+            place(190, -8, props.ship(330)),
+            place(1010, 0, props.milestone()), ranks[::-1], leader]
 
 
 def coalition():
-    """Men of many cities, each under his own device, go up against a city's wall."""
-    wall = facing_left(1190, props.city_wall(380, 190))
-    storm = [place(x, 0, cast.hoplite('fighting' if i % 2 else 'striding', emblem, field, 'raised',
-                                      far_thigh=-20 - i * 4))
-             for i, (x, emblem, field) in enumerate(((120, 'owl', WINE), (250, 'pegasus', INK), (380, 'lion', WINE),
-                                                     (510, 'dolphin', INK), (640, 'bull', WINE)))]
-    return [wall, storm[::-1]]
+    """Men of many cities, each under his own city's device, set ladders to a wall and go up against it."""
+    wall = place(780, 0, props.city_wall(420, 130))
+    defenders = [facing_left(x, cast.hoplite('standing', 'owl', field, 'lowered'), -60, .9)
+                 for x, field in ((950, WINE), (1140, INK))]
+    archer = facing_left(1045, cast.archer('standing'), -60, .9)
+    ladder = place(730, 0, props.ladder(150), turn=16)
+    climber = place(740, -62, cast.hoplite('fighting', 'dolphin', INK, 'raised', near_thigh=80, near_shin=-10,
+                                           far_thigh=4, far_shin=-30, lean=16), .92)
+    storm = [place(x, 0, cast.hoplite(pose, emblem, field, hold, far_thigh=-22 - i * 4))
+             for i, (x, pose, emblem, field, hold) in enumerate(((110, 'striding', 'owl', WINE, 'upright'),
+                                                                 (240, 'fighting', 'pegasus', INK, 'raised'),
+                                                                 (370, 'fighting', 'lion', WINE, 'raised'),
+                                                                 (500, 'fighting', 'bull', INK, 'level'),
+                                                                 (620, 'striding', 'snake', WINE, 'raised')))]
+    return [defenders, archer, wall, ladder, climber, storm[::-1]]
 
 
 def raid():
-    """Our men drive off a farmer's beasts and carry away his jars while his house burns."""
-    house = [place(1000, 0, props.altar(False)), place(1000, -100, props.flames(1))]
-    looters = [facing_left(x, cast.worker('amphora', 12)) for x in (520, 660)]
-    spearman = facing_left(380, cast.hoplite('striding', 'boar', INK, 'upright'))
-    return [house, place(160, 0, props.olive_tree(220)), looters, spearman]
+    """Our men drive off a farmer's cattle and carry away his jars; his house burns behind them."""
+    house = [place(1010, -120, props.smoke(200, 170)), place(1040, 0, props.farmhouse(190, 96)),
+             place(1000, -128, props.flames(.62)), place(1080, -130, props.flames(.48))]
+    herd = [facing_left(x, horses.cow(colour, patch), 0, 1.12) for x, colour, patch in ((140, INK, IVORY), (330, WINE, None))]
+    drover = facing_left(530, cast.hoplite('striding', 'boar', INK, 'lowered', far_thigh=-22))
+    looters = [facing_left(x, cast.worker(load, lean, 'helmet', 'armour')) for x, load, lean in ((680, 'amphora', 12),
+                                                                                             (820, 'amphora', 16))]
+    return [place(1180, 0, props.olive_tree(200)), place(900, 0, props.amphora(64)), house, herd, drover, looters]
 
 
 def tribute():
-    """The envoy lays the city's silver before a foreign lord."""
-    lord = facing_left(900, cast.king(INK))
-    envoy = place(520, 0, figure(POSES['kneeling'].but(near_arm=80, near_fore=90, lean=14), 'bearded', 'robe', WINE))
-    return [place(900, 0, props.throne()), lord, envoy, place(700, 0, props.stones(2)), place(200, 0, props.column(240))]
+    """The envoy kneels to lay the city's silver before a foreign lord on his stool; bearers bring the rest."""
+    seated = POSES['seated'].but(near_arm=70, near_fore=96, far_arm=40, far_fore=150)
+    lord = [place(880, 0, props.stool(72), flip=True),
+            facing_left(880, figure(seated, 'satrap', 'robe', WINE, far=staff(178, 236)), 0)]
+    guard = facing_left(1070, cast.persian('standing', 'upright', INK))
+    envoy = place(560, 0, figure(POSES['kneeling'].but(near_arm=64, near_fore=40, far_arm=56, far_fore=50, lean=22, nod=12),
+                                 'bearded', 'tunic', WINE))
+    gifts = [place(660, 0, props.chest(62, 40, open_lid=True)), place(740, 0, props.coins(7, 60)),
+             place(620, 0, props.coins(4, 30))]
+    bearers = [place(x, 0, cast.worker('chest', lean)) for x, lean in ((180, 14), (350, 12))]
+    return [place(60, 0, props.column(240)), bearers, envoy, gifts, guard, lord]
 
 
 def fortify():
-    """Workmen carry stone up to a wall that rises course by course; the overseer points."""
-    gang = [place(x, 0, cast.worker('stone', lean)) for x, lean in ((180, 18), (340, 14))]
-    overseer = facing_left(1080, cast.citizen('standing', 'elder', WINE))
-    return [place(560, 0, props.city_wall(420, 120, gate=False)), place(480, 0, props.stones(3)), gang, overseer]
+    """Workmen carry stone up to a wall that rises course by course; a crane lifts a block; the overseer points."""
+    wall = place(480, 0, props.rising_wall(420, (3, 4, 4, 3, 2, 1), 26))
+    haul = POSES['striding'].but(lean=-16, near_arm=100, near_fore=110, far_arm=92, far_fore=104, near_thigh=30, far_thigh=-30)
+    hands = pose_joints(haul).near['wrist']
+    crane = place(420, 0, props.crane(270, 150, (hands[0] - 100, hands[1])))
+    hanging = place(474, -120, props.stones(1), .9)
+    hauler = place(320, 0, figure(haul, 'slave', 'loincloth', WINE))
+    block = carrying(rect(-4, -12, 44, 24, IVORY, stroke=INK, stroke_width=2), dy=4)
+    setter = place(610, -4 * 26, figure(POSES['kneeling'].but(lean=30, nod=16, near_arm=70, near_fore=96, far_arm=64, far_fore=90),
+                                        'slave', 'loincloth', WINE, near=block), .86)
+    carriers = [place(x, 0, cast.worker('stone', lean)) for x, lean in ((90, 18), (210, 14))]
+    overseer = facing_left(1050, figure(POSES['standing'].but(near_arm=84, near_fore=96, far_arm=30, far_fore=80),
+                                        'elder', 'robe', WINE, far=staff(176, 200)))
+    return [place(980, 0, props.stones(2)), crane, hanging, wall, setter, hauler, carriers, overseer]
 
 
 def rome():
-    """The legion stands shield to shield under its eagle."""
-    ranks = [place(x, 0, cast.hoplite('standing', 'eagle-emblem', WINE, 'upright', far_thigh=-4 - i % 2 * 6))
-             for i, x in enumerate((250, 360, 470, 700, 810, 920))]
-    return [ranks, place(585, 0, props.banner(icon('eagle-emblem', 0, 0, 56, IVORY), 300))]
+    """The legion stands in close order, shield against shield, under its eagle; the officer at its head."""
+    left = [place(x, 0, cast.legionary('standing', 'upright', far_thigh=-4 - i % 2 * 4)) for i, x in enumerate((110, 190, 270, 350))]
+    right = [place(x, 0, cast.legionary('standing', 'upright', far_thigh=-4 - i % 2 * 4)) for i, x in enumerate((560, 640, 720, 800))]
+    return [left, place(450, 0, cast.eagle_bearer()), right, place(980, 0, cast.officer()),
+            place(1120, 0, props.banner(props.wreath(18, IVORY), 260))]
 
 
 def rome_rule():
-    """A Roman officer before the temple; the citizens bow to him."""
-    officer = facing_left(820, cast.hoplite('standing', 'eagle-emblem', WINE, 'upright'))
-    people = [place(x, 0, figure(POSES['standing'].but(lean=24, nod=18, near_arm=60, near_fore=70), head, 'robe', robe))
-              for x, head, robe in ((200, 'bearded', INK), (330, 'elder', WINE), (460, 'youth', INK))]
-    return [place(1000, 0, props.column(240)), place(1110, 0, props.column(240)), people, officer]
+    """A Roman officer with his men before a Greek temple; the citizens bow to him."""
+    bowing = POSES['standing'].but(lean=30, nod=20, near_arm=24, near_fore=40, far_arm=14, far_fore=30)
+    people = [place(x, 0, figure(bowing.but(lean=lean), head, 'robe', robe, skin=skin))
+              for x, head, robe, skin, lean in ((120, 'elder', INK, INK, 26), (250, 'bearded', WINE, INK, 32),
+                                                (380, 'woman', INK, IVORY, 20))]
+    kneeling = place(520, 0, figure(POSES['kneeling'].but(lean=30, nod=20, near_arm=60, near_fore=70, far_arm=50, far_fore=60),
+                                    'youth', 'tunic', WINE))
+    guard = [facing_left(x, cast.legionary('standing', 'upright')) for x in (880, 1150)]
+    return [place(1020, 0, props.temple(320, 250)), guard, facing_left(720, cast.officer()), people, kneeling]
 
 
 def rome_fall():
-    """Broken columns and the fallen standard; women mourn among them."""
-    mourners = [place(x, 0, cast.mourner(gown, lean)) for x, gown, lean in ((420, INK, -4), (560, WINE, 4), (700, INK, 0))]
-    return [place(180, 0, props.column(240, broken=True)), place(960, 0, props.column(220, broken=True)),
-            mourners, place(1080, 0, props.column(240))]
+    """The eagle lies among broken columns; the mourners grieve over it."""
+    standard = place(740, -6, props.eagle_standard(250), turn=-80)
+    shield = place(770, -30, cast.scutum()({'elbow': (0, 0), 'wrist': (0, 0)}), turn=-72)
+    elder = place(560, 0, figure(POSES['standing'].but(lean=8, nod=22, near_arm=150, near_fore=250, far_arm=10, far_fore=30),
+                                 'elder', 'robe', WINE))
+    mourners = [place(x, 0, cast.mourner(gown, lean)) for x, gown, lean in ((250, INK, -4), (370, WINE, 4))]
+    kneeling = facing_left(910, figure(POSES["kneeling"].but(lean=24, nod=22, near_arm=150, near_fore=240, far_arm=30,
+                                                             far_fore=60), 'woman', 'robe', INK, skin=IVORY))
+    return [place(110, 0, props.column(240, broken=True)), place(1000, 0, props.column(210, broken=True)),
+            place(1190, 0, props.fallen_column(170)), elder, standard, shield, mourners, kneeling]
 
 
 def scythians():
-    """Horse archers in their pointed caps ride past, loosing as they go."""
-    riders = [place(x, 0, horses.horseman('galloping', 'archer', WINE if i % 2 else INK)) for i, x in enumerate((200, 550, 900))]
-    return riders
+    """Horse archers in their pointed caps gallop past, loosing as they ride; one levels his spear."""
+    lancer = cast.rider('scythian', 'trousers', INK, far=spear(92, 260), trousers=WINE, far_arm=44, far_fore=88)
+    riders = [place(190, 0, horses.mounted(cast.mounted_archer('scythian', WINE, IVORY), cast.ARCHER_SEAT, 'galloping')),
+              place(560, 0, horses.mounted(lancer, cast.SADDLE.but(far_arm=44, far_fore=88), 'galloping',
+                                           horses.horse('galloping', INK, coat=WINE), horses.saddle('galloping'))),
+              place(930, 0, horses.mounted(cast.mounted_archer('scythian', INK, IVORY), cast.ARCHER_SEAT, 'galloping'))]
+    volley = [place(x, y, props.arrow(), turn=turn) for x, y, turn in ((420, -240, -4), (800, -236, -2), (1080, -250, 4))]
+    return [place(1150, 0, props.olive_tree(170)), riders[::-1], volley]
 
 
 def huns():
-    """A horde rides out of the smoke."""
-    smoke = [place(x, -40, props.flames(.8)) for x in (120, 1100)]
-    riders = [place(x, 0, horses.horseman('galloping', 'archer', INK)) for x in (260, 560, 860)]
-    return [smoke, riders]
+    """A horde gallops out of the smoke of what it has burned, bows drawn and nooses swinging."""
+    smoke = [place(x, 0, props.smoke(w, h)) for x, w, h in ((30, 250, 270), (560, 230, 240), (960, 250, 260))]
+    swing = dict(far_arm=140, far_fore=156)
+    roper = lambda coat, legs: cast.rider('hun', 'trousers', coat, far=cast.lasso, trousers=legs, **swing)
+    bay = lambda gait: horses.horse(gait, INK, coat=WINE)
+    far_rank = [place(x, 0, horses.mounted(rider, pose, 'galloping', bay('galloping'),
+                                           horses.saddle('galloping')), .9)
+                for x, rider, pose in ((330, cast.mounted_archer('hun', INK, IVORY), cast.ARCHER_SEAT),
+                                       (700, roper(INK, IVORY), cast.SADDLE.but(**swing)),
+                                       (1070, cast.mounted_archer('hun', WINE, INK), cast.ARCHER_SEAT))]
+    near_rank = [place(x, 0, horses.mounted(rider, pose, 'galloping'))
+                 for x, rider, pose in ((150, cast.mounted_archer('hun', WINE, IVORY), cast.ARCHER_SEAT),
+                                        (520, roper(WINE, INK), cast.SADDLE.but(**swing)),
+                                        (890, cast.mounted_archer('hun', INK, WINE), cast.ARCHER_SEAT))]
+    return [smoke, far_rank[::-1], near_rank[::-1]]
 
 
 def arabs():
-    """Riders under their banners, lances up."""
-    riders = [place(x, 0, horses.horseman('trotting', 'herald', WINE, staff(170, 260))) for x in (200, 520)]
-    return [riders, place(880, 0, props.banner(icon('crossed-swords', 0, 0, 56, IVORY), 280)),
-            place(1020, 0, props.olive_tree(200))]
+    """Riders on camels and horses come on under their pennants, lances levelled and sabres raised."""
+    lancer = cast.SADDLE.but(far_arm=44, far_fore=88)
+    swordsman = cast.SADDLE.but(far_arm=130, far_fore=150)
+    flag = carrying(place(0, 80, props.pennant(150)))
+    camel_riders = [place(x, 0, horses.mounted(cast.rider('nomad', 'tunic', robe, far=flag, far_arm=30,
+                                                          far_fore=88),
+                                               lancer, 'walking', horses.camel('walking', blanket),
+                                               horses.camel_seat()), .84)
+                    for x, robe, blanket in ((160, WINE, WINE), (960, INK, WINE))]
+    horsemen = [place(430, 0, horses.mounted(cast.rider('nomad', 'tunic', INK, far=sword(80, 22, 124), far_arm=130, far_fore=150),
+                                             swordsman, 'trotting')),
+                place(700, 0, horses.mounted(cast.rider('nomad', 'tunic', WINE, far=spear(94, 280), far_arm=44, far_fore=88),
+                                             lancer, 'trotting'))]
+    return [camel_riders[1], horsemen[::-1], camel_riders[0]]
 
 
 PAINTINGS = {draw.__name__: draw for draw in (persians, march_east, coalition, raid, tribute, fortify, rome, rome_rule,

@@ -154,7 +154,10 @@ void GameEventSystem::UpdateEventQueue() {
       continue;
     }
     switch (ctx->QueueMode) {
-      case EventQueueMode::RunEvent: return RunEventInQueue(*ctx);
+      case EventQueueMode::RunEvent:
+        // A running event is saved, and a request once served must not be saved with it.
+        ctx->QueueMode = EventQueueMode::None;
+        return RunEventInQueue(*ctx);
       case EventQueueMode::ShowEvent: return ShowEventInQueue(*ctx);
       case EventQueueMode::ShowResult: return ShowResultInQueue(*ctx);
       case EventQueueMode::None: Log::Error("Missing event queue mode: " + ctx->Model().Id); return;

@@ -5,6 +5,8 @@
 #include "scenarios/war/Dorians.h"
 #include "scenarios/war/Rome.h"
 #include "scenarios/war/RomeLegacy.h"
+#include "scenarios/war/MarchEastward.h"
+#include "scenarios/war/Persians.h"
 
 namespace halcyon {
 
@@ -41,6 +43,17 @@ std::span<const EventClass> EventClasses() {
       Event<RomeLegacy>("RomeLegacy"),
       Event<RomeLegacyMenu>("RomeLegacyMenu"),
       Event<RestoreOfRome>("RestoreOfRome"),
+      // The Persian war.
+      Event<PersianInvasion>("PersianInvasion"),
+      Event<PersianTactics>("PersianTactics"),
+      Event<PersianVictory>("PersianVictory"),
+      Event<PersianGreeceRuined>("PersianGreeceRuined"),
+      Event<PeopleGlory>("PeopleGlory"),
+      // The march eastward.
+      Event<MarchEastward>("MarchEastward"),
+      Event<MarchEastwardBattle>("MarchEastwardBattle"),
+      Event<MarchEastwardVictory>("MarchEastwardVictory"),
+      Event<MarchEastwardFailed>("MarchEastwardFailed"),
   };
   return classes;
 }

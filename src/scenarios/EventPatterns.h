@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,28 @@ class TimedBonus : public Notice {
   void AddToStat(float amount) const {
     StatContext& stat = Target();
     Stats().SetStatModifier(stat.Model(), StatModifierType::FromEvents, stat[StatModifierType::FromEvents] + amount);
+  }
+};
+
+// A notice that adds the same amount to the FromEvents modifier of all six stats while it runs, and takes it back
+// when it ends. An abort takes nothing back.
+class AllStatsBonus : public Notice {
+ public:
+  void RunEffect() const override { AddToAllStats(Amount()); }
+  void EndEffect() const override { AddToAllStats(-Amount()); }
+
+ protected:
+  // What it adds: negative for a malus.
+  virtual float Amount() const = 0;
+
+ private:
+  static void AddToAllStats(float amount) {
+    StatSystem& stats = Stats();
+    for (StatContext* stat :
+         {&stats.Population(), &stats.Production(), &stats.Culture(), &stats.Fleet(), &stats.Army(), &stats.Gold()}) {
+      stat->SetModifier(StatModifierType::FromEvents, (*stat)[StatModifierType::FromEvents] + amount);
+    }
+    stats.CalculateAllStats();
   }
 };
 

@@ -88,6 +88,16 @@ TEST_F(QueueTest, RequestsWaitInTheirOrderOfArrival) {
   EXPECT_FALSE(Engine().IsEventStarted("Goal"));
 }
 
+TEST_F(QueueTest, ARunThatWaitedIsSavedAsAnyOtherOnceItHasRun) {
+  OpenWindow();
+  Engine().RunEventInQueue("Countdown");
+  Windows().Close();
+  EXPECT_THAT(Windows().TakeOpened(), ElementsAre("dialog Countdown"));
+  Windows().Close();
+  // The load forgets every request; a save and a load must give back the same game.
+  EXPECT_EQ(Running("Countdown")->QueueMode, EventQueueMode::None);
+}
+
 TEST_F(QueueTest, AQuestThatStartsSilentlyPassesTheQueueOn) {
   OpenWindow();
   Engine().RunEventInQueue("Quest");

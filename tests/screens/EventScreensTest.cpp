@@ -60,6 +60,8 @@ TEST_F(EventScreensTest, ThePlainWindowSubmitsOnceAndThenLetsTheNextWindowIn) {
   EXPECT_FALSE(engine.HasPendingWindows());
   EXPECT_TRUE(news.Choices.empty());
   EXPECT_TRUE(EndTurnButton().click());
+  // The turn asks the cities whether the Greeks' glory warms them, which the probes do not know.
+  TakeLogLine(LogType::Error, "Unsupported event: PeopleGlory");
 }
 
 TEST_F(EventScreensTest, TheFourCardWindowReportsTheChosenCard) {

@@ -7,7 +7,11 @@ namespace {
 
 enum Card { FightCard = 1, YieldCard = 2 };
 
-BattleSide PlayerSide(bool attacks) {
+}  // namespace
+
+BattleSide BattleEvent::PlayerSide() const {
+  if (RecountsAlliance()) Diplomacy().UpdateAlliancePower();
+  const bool attacks = PlayerBringsAttack();
   const GameContext& game = Game();
   BattleSide side{.NameId = "city_name_" + Home().Id, .Shield = Home().CityBannerIcon, .IsPlayer = true};
   side.Power = attacks ? game.AllianceAttack.Value() : game.AllianceDefense.Value();
@@ -16,10 +20,8 @@ BattleSide PlayerSide(bool attacks) {
   return side;
 }
 
-}  // namespace
-
 void BattleEvent::SetSides() const {
-  if (RecountsAlliance()) Diplomacy().UpdateAlliancePower();
+  const BattleSide playerSide = PlayerSide();
   const Enemy enemy = EnemySide();
   const BattleSide enemySide{.NameId = enemy.NameId,
                              .Shield = EnemyShield(enemy),
@@ -28,7 +30,6 @@ void BattleEvent::SetSides() const {
                              .Modifier = enemy.Modifier,
                              .IsPlayer = false};
   const bool attacks = PlayerAttacks();
-  const BattleSide playerSide = PlayerSide(PlayerBringsAttack());
   BattleContext& battle = Battles().GetOrCreateEventBattle(Id);
   battle.Attacker = attacks ? playerSide : enemySide;
   battle.Defender = attacks ? enemySide : playerSide;

@@ -36,6 +36,9 @@ class BattleEvent : public GameEvent {
   virtual bool RecountsAlliance() const { return true; }
   // Which of the alliance's strengths the player's side brings: its attack when it attacks.
   virtual bool PlayerBringsAttack() const { return PlayerAttacks(); }
+  // The player's side: by default the alliance, counted afresh if RecountsAlliance, with the strength that
+  // PlayerBringsAttack names.
+  virtual BattleSide PlayerSide() const;
   // The window's title and text above the two sides.
   virtual EventText Describe() const = 0;
   virtual std::string FightEffect() const = 0;
@@ -53,12 +56,14 @@ class BattleEvent : public GameEvent {
   // The lines under the result's title, uncoloured.
   virtual std::vector<std::string> StatusLines(const BattleResult& result) const = 0;
 
+  // Writes both sides into the pending battle.
+  void SetSides() const;
+
   // The last fight, for the result window.
   mutable BattleResult _battleResult;
 
  private:
   void Fight() const;
-  void SetSides() const;
 };
 
 }  // namespace halcyon

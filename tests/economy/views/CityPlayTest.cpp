@@ -75,6 +75,8 @@ TEST_P(CityPlayTest, TheCityGrowsOverThirtyTurns) {
   EXPECT_GT(Stats().Population().CurValue.Value(), 2 * people);
   EXPECT_GE(Game().CompletedResearches.Value(), technologies + 5);
   EXPECT_GE(Game().CompletedConstructions.Value(), buildings + 3);
+  // A late city meets the Persians on the way, and no store runs under the tests to reward a win.
+  TakeLog(LogType::Warning, "achievement");
 }
 
 INSTANTIATE_TEST_SUITE_P(Homes, CityPlayTest, testing::Values("athens", "sparta", "corinth"));
