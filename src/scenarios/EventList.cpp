@@ -1,6 +1,7 @@
 #include "scenarios/EventRecords.h"
 #include "scenarios/Trials.h"
 #include "scenarios/war/Dorians.h"
+#include "scenarios/war/Scythians.h"
 
 namespace halcyon {
 
@@ -14,6 +15,13 @@ std::span<const EventClass> EventClasses() {
       Event<Peacemaker>("Peacemaker"),
       Event<NewSlaves>("NewSlaves"),
       Event<WinnerGlory>("WinnerGlory"),
+      // The Scythian invasion.
+      Event<ScythiansInvade>("ScythiansInvade"),
+      Event<ScythiansBattle>("ScythiansBattle"),
+      Event<VictoryOstrogoths>("VictoryOstrogoths"),
+      Event<VictorySarmatians>("VictorySarmatians"),
+      Event<VictoryDacians>("VictoryDacians"),
+      Event<WarTraditions>("WarTraditions"),
   };
   return classes;
 }
