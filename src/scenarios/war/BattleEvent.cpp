@@ -28,18 +28,19 @@ void BattleEvent::SetSides() const {
                              .Modifier = enemy.Modifier,
                              .IsPlayer = false};
   const bool attacks = PlayerAttacks();
+  BattleSide player = PlayerSide(attacks);
+  Strengthen(player);
   BattleContext& battle = Battles().GetOrCreateEventBattle(Id);
-  battle.Attacker = attacks ? PlayerSide(true) : enemySide;
-  battle.Defender = attacks ? enemySide : PlayerSide(false);
+  battle.Attacker = attacks ? player : enemySide;
+  battle.Defender = attacks ? enemySide : player;
 }
 
 EventWindow BattleEvent::ShowEffect() const {
   SetSides();
   const EventText text = Describe();
-  const bool mustDecide = !CanCloseEvent();
   return {text.Title,
           text.Text,
-          {{Text("event_25_action_1_title"), FightEffect(), Text("event_25_action_1_button"), mustDecide},
+          {{Text("event_25_action_1_title"), FightEffect(), Text("event_25_action_1_button"), CanFight()},
            {Text("event_25_action_2_title"), YieldEffect(), Text("event_25_action_2_button"), CanYield()}}};
 }
 

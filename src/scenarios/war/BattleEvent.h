@@ -30,11 +30,15 @@ class BattleEvent : public GameEvent {
 
   virtual Enemy EnemySide() const = 0;
   virtual bool PlayerAttacks() const { return false; }
+  // What the player's side has beyond the alliance's strength, such as walls raised against this enemy.
+  virtual void Strengthen(BattleSide& /*player*/) const {}
   // The window's title and text above the two sides.
   virtual EventText Describe() const = 0;
   virtual std::string FightEffect() const = 0;
   virtual std::string YieldEffect() const = 0;
   virtual bool CanYield() const { return true; }
+  // The fight waits, by default, until the window cannot be left.
+  virtual bool CanFight() const { return !CanCloseEvent(); }
 
   // Before the result window opens: what the fight costs.
   virtual void ChargeBattle(const BattleResult& /*result*/) const {}
