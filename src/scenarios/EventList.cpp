@@ -1,6 +1,7 @@
 #include "scenarios/EventRecords.h"
 #include "scenarios/Trials.h"
 #include "scenarios/war/Dorians.h"
+#include "scenarios/war/Huns.h"
 #include "scenarios/war/Scythians.h"
 
 namespace halcyon {
@@ -22,6 +23,10 @@ std::span<const EventClass> EventClasses() {
       Event<VictorySarmatians>("VictorySarmatians"),
       Event<VictoryDacians>("VictoryDacians"),
       Event<WarTraditions>("WarTraditions"),
+      // The Hun invasion.
+      Event<HunnsInvade>("HunnsInvade"),
+      Event<HunnsBattle>("HunnsBattle"),
+      Event<HunnsVictory>("HunnsVictory"),
   };
   return classes;
 }

@@ -7,7 +7,7 @@ namespace halcyon {
 
 // The events that the game already asks for by name, and whose classes are still to be written. The engine logs
 // each such request as an unsupported event; a name leaves this list when its class joins the game.
-inline constexpr std::array<std::string_view, 89> UnwrittenEvents{
+inline constexpr std::array<std::string_view, 88> UnwrittenEvents{
     "ArabicDivide",
     "ArabicImprove",
     "ArabicInvade",
@@ -41,7 +41,6 @@ inline constexpr std::array<std::string_view, 89> UnwrittenEvents{
     "Hilon",
     "HungerRiot",
     "HungerRiotSparta",
-    "HunnsInvade",
     "INF",
     "Insult",
     "LuxuryLife",
