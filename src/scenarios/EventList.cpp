@@ -7,6 +7,8 @@
 #include "scenarios/war/Persians.h"
 #include "scenarios/war/Rome.h"
 #include "scenarios/war/RomeLegacy.h"
+#include "scenarios/war/Huns.h"
+#include "scenarios/war/Scythians.h"
 
 namespace halcyon {
 
@@ -54,6 +56,17 @@ std::span<const EventClass> EventClasses() {
       Event<MarchEastwardBattle>("MarchEastwardBattle"),
       Event<MarchEastwardVictory>("MarchEastwardVictory"),
       Event<MarchEastwardFailed>("MarchEastwardFailed"),
+      // The Scythian invasion.
+      Event<ScythiansInvade>("ScythiansInvade"),
+      Event<ScythiansBattle>("ScythiansBattle"),
+      Event<VictoryOstrogoths>("VictoryOstrogoths"),
+      Event<VictorySarmatians>("VictorySarmatians"),
+      Event<VictoryDacians>("VictoryDacians"),
+      Event<WarTraditions>("WarTraditions"),
+      // The Hun invasion.
+      Event<HunnsInvade>("HunnsInvade"),
+      Event<HunnsBattle>("HunnsBattle"),
+      Event<HunnsVictory>("HunnsVictory"),
   };
   return classes;
 }

@@ -22,6 +22,12 @@ inline std::string News(bool good, std::string_view key) { return good ? GoodNew
 // Shares are fractions of 1, and read as percent.
 inline std::string Percent(float share) { return Texts().ReplaceNumber(share * 100); }
 
+// The turns that the running event has left; the record's whole Duration while it starts.
+inline int TurnsLeft(const GameEvent& event) {
+  const GameEventContext* ctx = EventSystem().FindContext(event);
+  return ctx ? ctx->Duration.Value() : event.Duration;
+}
+
 // A plain window that opens when the event starts, and again from its icon.
 class Notice : public GameEvent {
  public:
@@ -37,11 +43,7 @@ class Notice : public GameEvent {
  protected:
   virtual EventText Describe() const = 0;
 
-  // The turns that the running event has left; the record's whole Duration while it starts.
-  int TurnsLeft() const {
-    const GameEventContext* ctx = EventSystem().FindContext(*this);
-    return ctx ? ctx->Duration.Value() : Duration;
-  }
+  int TurnsLeft() const { return halcyon::TurnsLeft(*this); }
 };
 
 // A notice that adds to one stat's FromEvents modifier while it runs, and takes the same amount back when it ends.

@@ -62,6 +62,7 @@ TEST_P(EveryEventScreensTest, OpensWithItsTextsInPlaceAndFitsItsWindows) {
   Resize(GetParam().Width, GetParam().Height);
   GameEventSystem& engine = EventSystem();
   for (const EventClass& event : EventClasses()) {
+    SCOPED_TRACE(event.Name);
     const GameEvent* record = FindByName(Events().All(), event.Name);
     ASSERT_NE(record, nullptr) << event.Name;
     // An event with a countdown is run, as the game runs it; its window, if it opens none, is asked for as a tap on

@@ -59,11 +59,6 @@ bool PaysWithPeople() {
 
 std::string Number(float value) { return Texts().ReplaceNumber(value); }
 
-int TurnsLeft(const GameEvent& event) {
-  const GameEventContext* ctx = EventSystem().FindContext(event);
-  return ctx ? ctx->Duration.Value() : event.Duration;
-}
-
 EventCard Card(int card, std::string effect, bool enabled) {
   const std::string prefix = "event_101_action_" + std::to_string(card);
   return {Text(prefix + "_title"), LocalizationSystem::ReplaceTags(effect), Text(prefix + "_button"), enabled};

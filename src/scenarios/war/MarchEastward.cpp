@@ -19,11 +19,6 @@ enum PaymentCard { ArmyCard = 1, GoldCard = 2, PopulationCard = 3 };
 constexpr std::string_view Pella = "pella";
 constexpr float PellaGrowth = 5;
 
-int TurnsLeft(const GameEvent& event) {
-  const GameEventContext* ctx = EventSystem().FindContext(event);
-  return ctx ? ctx->Duration.Value() : event.Duration;
-}
-
 }  // namespace
 
 // The preparation.
