@@ -233,17 +233,15 @@ def rising_sun(radius=80):
                                                                            stroke_dasharray='3 5')]
 
 
-def milestone(height=120):
-    """A pillar by the road with a bearded head on top."""
-    return [rect(-12, -height + 30, 24, height - 30, INK, **EDGE), rect(-16, -8, 32, 8, INK, **EDGE),
-            place(0, -height + 32, [shape('M-9 2C-14-18-10-32 0-32C10-32 14-22 12-14L16-10L11-8L10 2Z', INK, **EDGE),
-                                    shape('M8-10Q14-8 12 2H6Z', INK, **EDGE)]),
-            stroke(f'M-6 {-height + 60}h12M-6 {-height + 70}h12', GROUND, 1.4)]
+def milestone(height=130, head=None):
+    """A square pillar by the road with a bearded head on top; `head` is the painter's head drawn about its neck."""
+    return [rect(-12, -height + 44, 24, height - 44, INK, **EDGE), rect(-16, -8, 32, 8, INK, **EDGE),
+            place(0, -height + 44, head) if head else '', stroke(f'M-6 {-height + 74}h12M-6 {-height + 84}h12', GROUND, 1.4)]
 
 
 def road(width=400):
-    """Paving stones laid along the ground line."""
-    return [rect(x, -7, 34, 7, IVORY if i % 2 else INK, stroke=INK, stroke_width=1.2) for i, x in enumerate(range(0, width, 38))]
+    """Paving slabs laid along the ground line."""
+    return [rect(x, -6, 36, 6, CLAY_DARK, stroke=INK, stroke_width=1.2) for x in range(0, width, 38)]
 
 
 def pennant(height=300, colour=WINE, stripes=IVORY):

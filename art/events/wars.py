@@ -5,7 +5,7 @@ from svg import place, rect
 
 from . import cast, horses, props
 from .body import POSES, pose_joints
-from .figures import carrying, facing_left, figure, spear, staff, sword
+from .figures import carrying, facing_left, figure, head, spear, staff, sword
 
 
 def persians():
@@ -29,7 +29,7 @@ def march_east():
     leader = place(900, 0, cast.trumpeter())
     return [place(1120, 0, props.rising_sun(88)), place(400, 0, props.road(820)), place(190, 0, props.waves(380, 1)),
             place(190, -8, props.ship(330)),
-            place(1010, 0, props.milestone()), ranks[::-1], leader]
+            place(1010, 0, props.milestone(140, head('bearded'))), ranks[::-1], leader]
 
 
 def coalition():
@@ -39,8 +39,8 @@ def coalition():
                  for x, field in ((950, WINE), (1140, INK))]
     archer = facing_left(1045, cast.archer('standing'), -60, .9)
     ladder = place(730, 0, props.ladder(150), turn=16)
-    climber = place(740, -62, cast.hoplite('fighting', 'dolphin', INK, 'raised', near_thigh=80, near_shin=-10,
-                                           far_thigh=4, far_shin=-30, lean=16), .92)
+    climber = place(734, -40, cast.hoplite('fighting', 'dolphin', INK, 'raised', near_thigh=50, near_shin=0,
+                                           far_thigh=0, far_shin=-10, lean=14), .92)
     storm = [place(x, 0, cast.hoplite(pose, emblem, field, hold, far_thigh=-22 - i * 4))
              for i, (x, pose, emblem, field, hold) in enumerate(((110, 'striding', 'owl', WINE, 'upright'),
                                                                  (240, 'fighting', 'pegasus', INK, 'raised'),
@@ -157,14 +157,14 @@ def huns():
 def arabs():
     """Riders on camels and horses come on under their pennants, lances levelled and sabres raised."""
     lancer = cast.SADDLE.but(far_arm=44, far_fore=88)
-    swordsman = cast.SADDLE.but(far_arm=130, far_fore=150)
-    flag = carrying(place(0, 80, props.pennant(150)))
+    swordsman = cast.SADDLE.but(far_arm=120, far_fore=140)
+    flag = carrying(place(0, 120, props.pennant(190)))
     camel_riders = [place(x, 0, horses.mounted(cast.rider('nomad', 'tunic', robe, far=flag, far_arm=30,
                                                           far_fore=88),
                                                lancer, 'walking', horses.camel('walking', blanket),
                                                horses.camel_seat()), .84)
                     for x, robe, blanket in ((160, WINE, WINE), (960, INK, WINE))]
-    horsemen = [place(430, 0, horses.mounted(cast.rider('nomad', 'tunic', INK, far=sword(80, 22, 124), far_arm=130, far_fore=150),
+    horsemen = [place(430, 0, horses.mounted(cast.rider('nomad', 'tunic', INK, far=sword(80, 22, 112), far_arm=120, far_fore=140),
                                              swordsman, 'trotting')),
                 place(700, 0, horses.mounted(cast.rider('nomad', 'tunic', WINE, far=spear(94, 280), far_arm=44, far_fore=88),
                                              lancer, 'trotting'))]
