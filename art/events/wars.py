@@ -56,8 +56,10 @@ def raid():
              place(1000, -128, props.flames(.62)), place(1080, -130, props.flames(.48))]
     herd = [facing_left(x, horses.cow(colour, patch), 0, 1.12) for x, colour, patch in ((140, INK, IVORY), (330, WINE, None))]
     drover = facing_left(530, cast.hoplite('striding', 'boar', INK, 'lowered', far_thigh=-22))
-    looters = [facing_left(x, cast.worker(load, lean, 'helmet', 'armour')) for x, load, lean in ((680, 'amphora', 12),
-                                                                                             (820, 'amphora', 16))]
+    # Each hugs a jar to his chest, in wine-red clay so that it shows against his cuirass.
+    jar = carrying(props.amphora(64, WINE, INK), dx=-6, dy=36)
+    looters = [facing_left(x, figure(POSES['striding'].but(near_arm=14, near_fore=120, far_thigh=-22, lean=-4), 'helmet',
+                                     'armour', skirt, near=jar, greaves=True)) for x, skirt in ((680, WINE), (820, INK))]
     return [place(1180, 0, props.olive_tree(200)), place(900, 0, props.amphora(64)), house, herd, drover, looters]
 
 
