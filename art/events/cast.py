@@ -34,10 +34,16 @@ def hoplite(pose='striding', emblem='boar', field=WINE, hold='raised', skirt=WIN
                   greaves=True)
 
 
-def bow(side):
+def bow(side, pull=32):
+    """Held out in the fist, its string drawn back `pull` towards the archer."""
     x, y = side['wrist']
     return [stroke(f'M{x - 4} {y - 44}Q{x + 26} {y} {x - 4} {y + 44}', INK, 3.4),
-            stroke(f'M{x - 4} {y - 44}L{x - 36} {y}L{x - 4} {y + 44}', INK, 1)]
+            stroke(f'M{x - 4} {y - 44}L{x - pull - 4} {y}L{x - 4} {y + 44}', INK, 1)]
+
+
+def full_draw(side):
+    """A bow drawn to the ear, its string back at the hand that holds the arrow's nock."""
+    return bow(side, 76)
 
 
 def archer(pose='kneeling'):
@@ -146,7 +152,7 @@ def persian_archer(pose='fighting', coat=INK, **changes):
     """Drawing to the ear, bow held out at arm's length."""
     posed = POSES[pose].but(near_arm=92, near_fore=92, far_arm=84, far_fore=-88, lean=4, **changes)
     arrow = carrying(stroke('M-8 0H78', INK, 2) + shape('M78-4L88 0L78 4Z', INK), dx=-4)
-    return figure(posed, 'persian', 'trousers', coat, near=bow, far=arrow, back=quiver(WINE), trousers=WINE)
+    return figure(posed, 'persian', 'trousers', coat, near=full_draw, far=arrow, back=quiver(WINE), trousers=WINE)
 
 
 def commander(robe=WINE):
@@ -206,7 +212,7 @@ def mounted_archer(head='scythian', coat=WINE, trousers=IVORY):
     """A horseman drawing his bow as he rides, his quiver at his back."""
     posed = ARCHER_SEAT
     arrow = carrying(stroke('M-8 0H78', INK, 2) + shape('M78-4L88 0L78 4Z', INK), dx=-4)
-    return figure(posed, head, 'trousers', coat, near=bow, far=arrow, back=quiver(INK), trousers=trousers)
+    return figure(posed, head, 'trousers', coat, near=full_draw, far=arrow, back=quiver(INK), trousers=trousers)
 
 
 def rider(head='bearded', dress='tunic', cloth=WINE, near=None, far=None, trousers=IVORY, **changes):

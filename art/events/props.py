@@ -290,5 +290,5 @@ def waves(width=360, rows=2):
 
 def arrow(length=90):
     """One in flight, pointing +x, its flights at the origin."""
-    return [stroke(f'M0 0H{length}', INK, 2), shape(f'M{length}-4L{length + 10} 0L{length}4Z', INK),
-            shape('M0 0l-8-6h8l6 6zM0 0l-8 6h8l6-6z', WINE)]
+    return [stroke(f'M0 0H{length}', INK, 2), shape(f'M{length - 2}-5L{length + 12} 0L{length - 2} 5Z', INK),
+            stroke('M2 0l-8-6M2 0l-8 6M10 0l-8-6M10 0l-8 6', INK, 1.4)]

@@ -128,14 +128,14 @@ def rome_fall():
 
 
 def scythians():
-    """Horse archers in their pointed caps gallop past, loosing as they ride; one levels his spear."""
+    """Horse archers in their pointed caps ride down on a beaten hoplite, loosing as they come; one levels his spear."""
     lancer = cast.rider('scythian', 'trousers', INK, far=spear(92, 260), trousers=WINE, far_arm=44, far_fore=88)
     riders = [place(190, 0, horses.mounted(cast.mounted_archer('scythian', WINE, IVORY), cast.ARCHER_SEAT, 'galloping')),
               place(560, 0, horses.mounted(lancer, cast.SADDLE.but(far_arm=44, far_fore=88), 'galloping',
                                            horses.horse('galloping', INK, coat=WINE), horses.saddle('galloping'))),
-              place(930, 0, horses.mounted(cast.mounted_archer('scythian', INK, IVORY), cast.ARCHER_SEAT, 'galloping'))]
-    volley = [place(x, y, props.arrow(), turn=turn) for x, y, turn in ((420, -240, -4), (800, -236, -2), (1080, -250, 4))]
-    return [place(1150, 0, props.olive_tree(170)), riders[::-1], volley]
+              place(910, 0, horses.mounted(cast.mounted_archer('scythian', INK, IVORY), cast.ARCHER_SEAT, 'galloping'))]
+    volley = [place(x, y, props.arrow(), turn=turn) for x, y, turn in ((420, -262, -4), (800, -258, -2), (1070, -190, 14))]
+    return [facing_left(1110, cast.fallen('owl', WINE)), riders[::-1], volley]
 
 
 def huns():
