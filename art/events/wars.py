@@ -64,11 +64,12 @@ def raid():
 
 
 def tribute():
-    """The envoy kneels to lay the city's silver before a foreign lord on his stool; bearers bring the rest."""
+    """The envoy kneels to lay the city's silver before a foreign lord on his stool, in the shade of his parasol; bearers
+    bring the rest."""
     seated = POSES['seated'].but(near_arm=70, near_fore=96, far_arm=40, far_fore=150)
     lord = [place(880, 0, props.stool(72), flip=True),
             facing_left(880, figure(seated, 'satrap', 'robe', WINE, far=staff(178, 236)), 0)]
-    guard = facing_left(1070, cast.persian('standing', 'upright', INK))
+    guard = [facing_left(1010, cast.parasol_bearer(68, 256)), facing_left(1130, cast.persian('standing', 'upright', INK))]
     envoy = place(560, 0, figure(POSES['kneeling'].but(near_arm=64, near_fore=40, far_arm=56, far_fore=50, lean=22, nod=12),
                                  'bearded', 'tunic', WINE))
     gifts = [place(660, 0, props.chest(62, 40, open_lid=True)), place(740, 0, props.coins(7, 60)),
