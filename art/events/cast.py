@@ -7,13 +7,12 @@ from palette import GOLD, INK, IVORY, WINE
 from svg import disc, oval, place, shape, stroke
 
 from .body import GROUND, POSES, incise, pose_joints, toward
+from .horses import SADDLE
 from .figures import carrying, figure, quiver, scutum, shield, spear, staff, wicker_shield
 from .props import chest, eagle_standard, parasol
 
 SHIELD_ARM = dict(near_arm=28, near_fore=96)
-# A horseman's seat, thighs forward along the horse's flank; his hip sits on its back.
-SADDLE = POSES['seated'].but(near_thigh=40, near_shin=-6, far_thigh=34, far_shin=-12, near_arm=60, near_fore=80,
-                             far_arm=40, far_fore=100, lean=4)
+# A horseman drawing his bow to the ear.
 ARCHER_SEAT = SADDLE.but(near_arm=92, near_fore=92, far_arm=84, far_fore=-88, lean=6)
 SPEAR_HOLDS = {  # far arm, far forearm, spear angle
     'raised': (160, 138, 98),

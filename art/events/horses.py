@@ -93,16 +93,19 @@ def _lowest(gait, gaits=GAITS, fore=FORE, hind=HIND, depth=HOOF_DEPTH, slope=HOO
                for build, angles in zip((fore, fore, hind, hind), gaits[gait]))
 
 
+# A horseman's seat, thighs forward along the horse's flank. Every rider is drawn on these legs, so that his hip sits
+# on the beast's back; his arms are his own.
+SADDLE = POSES['seated'].but(near_thigh=40, near_shin=-6, far_thigh=34, far_shin=-12, near_arm=60, near_fore=80,
+                             far_arm=40, far_fore=100, lean=4)
+
+
 def horseman(gait='walking', head='bearded', cloak=WINE, held=None):
-    rider = POSES['seated'].but(near_thigh=40, near_shin=-6, far_thigh=34, far_shin=-12, near_arm=60, near_fore=80,
-                                far_arm=40, far_fore=100, lean=4)
-    return mounted(figure(rider, head, 'tunic', cloak, far=held), rider, gait)
+    return mounted(figure(SADDLE, head, 'tunic', cloak, far=held), gait)
 
 
-def mounted(rider, pose, gait='walking', beast=None, seat=None):
-    """A rider drawn on a seated `pose`, put astride a horse (or the `beast` given, with its `seat`) so that his hip
-    sits on its back."""
-    hip = pose_joints(pose).hip
+def mounted(rider, gait='walking', beast=None, seat=None):
+    """A rider drawn on the SADDLE's legs, put astride a horse (or the `beast` given, with its `seat`)."""
+    hip = pose_joints(SADDLE).hip
     seat = seat or saddle(gait)
     return [beast if beast is not None else horse(gait), place(seat[0] - hip[0], seat[1] - hip[1], rider)]
 

@@ -92,7 +92,7 @@ def fortify():
     carriers = [place(x, 0, cast.worker('stone', lean)) for x, lean in ((90, 18), (210, 14))]
     overseer = facing_left(1050, figure(POSES['standing'].but(near_arm=84, near_fore=96, far_arm=30, far_fore=80),
                                         'elder', 'robe', WINE, far=staff(176, 200)))
-    return [place(980, 0, props.stones(2)), crane, hanging, wall, setter, hauler, carriers, overseer]
+    return [place(1110, 0, props.stones(2)), crane, hanging, wall, setter, hauler, carriers, overseer]
 
 
 def rome():
@@ -131,10 +131,10 @@ def rome_fall():
 def scythians():
     """Horse archers in their pointed caps ride down on a beaten hoplite, loosing as they come; one levels his spear."""
     lancer = cast.rider('scythian', 'trousers', INK, far=spear(92, 260), trousers=WINE, far_arm=44, far_fore=88)
-    riders = [place(190, 0, horses.mounted(cast.mounted_archer('scythian', WINE, IVORY), cast.ARCHER_SEAT, 'galloping')),
-              place(560, 0, horses.mounted(lancer, cast.SADDLE.but(far_arm=44, far_fore=88), 'galloping',
+    riders = [place(190, 0, horses.mounted(cast.mounted_archer('scythian', WINE, IVORY), 'galloping')),
+              place(560, 0, horses.mounted(lancer, 'galloping',
                                            horses.horse('galloping', INK, coat=WINE), horses.saddle('galloping'))),
-              place(910, 0, horses.mounted(cast.mounted_archer('scythian', INK, IVORY), cast.ARCHER_SEAT, 'galloping'))]
+              place(910, 0, horses.mounted(cast.mounted_archer('scythian', INK, IVORY), 'galloping'))]
     volley = [place(x, y, props.arrow(), turn=turn) for x, y, turn in ((420, -262, -4), (800, -258, -2), (1070, -190, 14))]
     return [facing_left(1110, cast.fallen('owl', WINE)), riders[::-1], volley]
 
@@ -145,32 +145,25 @@ def huns():
     swing = dict(far_arm=140, far_fore=156)
     roper = lambda coat, legs: cast.rider('hun', 'trousers', coat, far=cast.lasso, trousers=legs, **swing)
     bay = lambda gait: horses.horse(gait, INK, coat=WINE)
-    far_rank = [place(x, 0, horses.mounted(rider, pose, 'galloping', bay('galloping'),
-                                           horses.saddle('galloping')), .9)
-                for x, rider, pose in ((330, cast.mounted_archer('hun', INK, IVORY), cast.ARCHER_SEAT),
-                                       (700, roper(INK, IVORY), cast.SADDLE.but(**swing)),
-                                       (1070, cast.mounted_archer('hun', WINE, INK), cast.ARCHER_SEAT))]
-    near_rank = [place(x, 0, horses.mounted(rider, pose, 'galloping'))
-                 for x, rider, pose in ((150, cast.mounted_archer('hun', WINE, IVORY), cast.ARCHER_SEAT),
-                                        (520, roper(WINE, INK), cast.SADDLE.but(**swing)),
-                                        (890, cast.mounted_archer('hun', INK, WINE), cast.ARCHER_SEAT))]
+    far_rank = [place(x, 0, horses.mounted(rider, 'galloping', bay('galloping'), horses.saddle('galloping')), .9)
+                for x, rider in ((330, cast.mounted_archer('hun', INK, IVORY)), (700, roper(INK, IVORY)),
+                                 (1070, cast.mounted_archer('hun', WINE, INK)))]
+    near_rank = [place(x, 0, horses.mounted(rider, 'galloping'))
+                 for x, rider in ((150, cast.mounted_archer('hun', WINE, IVORY)), (520, roper(WINE, INK)),
+                                  (890, cast.mounted_archer('hun', INK, WINE)))]
     return [smoke, far_rank[::-1], near_rank[::-1]]
 
 
 def arabs():
     """Riders on camels and horses come on under their pennants, lances levelled and sabres raised."""
-    lancer = cast.SADDLE.but(far_arm=44, far_fore=88)
-    swordsman = cast.SADDLE.but(far_arm=120, far_fore=140)
-    flag = carrying(place(0, 120, props.pennant(190)))
-    camel_riders = [place(x, 0, horses.mounted(cast.rider('nomad', 'tunic', robe, far=flag, far_arm=30,
-                                                          far_fore=88),
-                                               lancer, 'walking', horses.camel('walking', blanket),
+    lance = dict(far=spear(94, 280), far_arm=44, far_fore=88)
+    flag = dict(far=carrying(place(0, 120, props.pennant(190))), far_arm=30, far_fore=88)
+    camel_riders = [place(x, 0, horses.mounted(cast.rider('nomad', 'tunic', robe, **flag), 'walking', horses.camel('walking'),
                                                horses.camel_seat()), .84)
-                    for x, robe, blanket in ((160, WINE, WINE), (960, INK, WINE))]
-    horsemen = [place(430, 0, horses.mounted(cast.rider('nomad', 'tunic', INK, far=sword(80, 22, 112), far_arm=120, far_fore=140),
-                                             swordsman, 'trotting')),
-                place(700, 0, horses.mounted(cast.rider('nomad', 'tunic', WINE, far=spear(94, 280), far_arm=44, far_fore=88),
-                                             lancer, 'trotting'))]
+                    for x, robe in ((160, WINE), (960, INK))]
+    horsemen = [place(430, 0, horses.mounted(cast.rider('nomad', 'tunic', INK, far=sword(80, 22, 112), far_arm=120,
+                                                        far_fore=140), 'trotting')),
+                place(700, 0, horses.mounted(cast.rider('nomad', 'tunic', WINE, **lance), 'trotting'))]
     return [camel_riders[1], horsemen[::-1], camel_riders[0]]
 
 
