@@ -1,7 +1,7 @@
 """Things the painters set among their figures, standing on y = 0 unless said otherwise."""
 
 from palette import CLAY, GOLD, INK, IVORY, WINE
-from svg import disc, mix, oval, place, polygon, rect, shape, stroke
+from svg import disc, mix, oval, place, polygon, rect, shape, spread, stroke
 
 from .body import GROUND, incise
 
@@ -252,16 +252,36 @@ def pennant(height=300, colour=WINE, stripes=IVORY):
 
 
 def rising_wall(width=360, courses=(5, 5, 4, 4, 3, 2), block=30):
-    """A wall going up course by course: each column of blocks stands as high as its count."""
+    """A wall going up course by course: each stretch stands as many blocks high as its count, and the stretches already
+    at full height have their battlements."""
     step = width / len(courses)
+    full = max(courses)
     blocks = []
+    for row in range(full):
+        # Each course runs unbroken along the stretches that reach it; every other one is laid half a block along,
+        # as masons bond a wall.
+        reach = [i for i, count in enumerate(courses) if count > row]
+        for first, last in _runs(reach):
+            left, right = first * step, (last + 1) * step
+            inner = [x for x in spread(left - step / 4 * (row % 2), right + step / 2, step / 2) if left + 8 < x < right - 8]
+            edges = [left, *inner, right]
+            blocks += [rect(round(a, 1), -(row + 1) * block, round(b - a, 1), block, INK, stroke=GROUND, stroke_width=1.4)
+                       for a, b in zip(edges, edges[1:])]
     for i, count in enumerate(courses):
-        for row in range(count):
-            x = i * step + (row % 2) * step / 2 - step / 4
-            left, right = max(x, i * step if i == 0 else x), x + step
-            blocks.append(rect(round(max(left, 0), 1), -(row + 1) * block, round(min(right, width) - max(left, 0), 1), block,
-                               INK, stroke=GROUND, stroke_width=1.4))
+        if count == full:
+            blocks += [rect(round(i * step + x, 1), -full * block - 18, 20, 20, INK) for x in (6, step / 2 + 6)]
     return blocks
+
+
+def _runs(indices):
+    """The first and last of each run of consecutive numbers."""
+    runs = []
+    for i in indices:
+        if runs and runs[-1][1] == i - 1:
+            runs[-1][1] = i
+        else:
+            runs.append([i, i])
+    return runs
 
 
 def crane(height=250, rope=150, hauler=(-60, -80)):

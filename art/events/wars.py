@@ -80,19 +80,19 @@ def tribute():
 
 def fortify():
     """Workmen carry stone up to a wall that rises course by course; a crane lifts a block; the overseer points."""
-    wall = place(480, 0, props.rising_wall(420, (3, 4, 4, 3, 2, 1), 26))
+    wall = place(470, 0, props.rising_wall(540, (5, 5, 4, 4, 3, 2), 26))
     haul = POSES['striding'].but(lean=-16, near_arm=100, near_fore=110, far_arm=92, far_fore=104, near_thigh=30, far_thigh=-30)
     hands = pose_joints(haul).near['wrist']
-    crane = place(420, 0, props.crane(270, 150, (hands[0] - 100, hands[1])))
-    hanging = place(474, -120, props.stones(1), .9)
+    crane = place(420, 0, props.crane(270, 90, (hands[0] - 100, hands[1])))
+    hanging = place(474, -180, props.stones(1), .9)
     hauler = place(320, 0, figure(haul, 'slave', 'loincloth', WINE))
     block = carrying(rect(-4, -12, 44, 24, IVORY, stroke=INK, stroke_width=2), dy=4)
-    setter = place(610, -4 * 26, figure(POSES['kneeling'].but(lean=30, nod=16, near_arm=70, near_fore=96, far_arm=64, far_fore=90),
+    setter = place(690, -4 * 26, figure(POSES['kneeling'].but(lean=30, nod=16, near_arm=70, near_fore=96, far_arm=64, far_fore=90),
                                         'slave', 'loincloth', WINE, near=block), .86)
     carriers = [place(x, 0, cast.worker('stone', lean)) for x, lean in ((90, 18), (210, 14))]
-    overseer = facing_left(1050, figure(POSES['standing'].but(near_arm=84, near_fore=96, far_arm=30, far_fore=80),
+    overseer = facing_left(1070, figure(POSES['standing'].but(near_arm=84, near_fore=96, far_arm=30, far_fore=80),
                                         'elder', 'robe', WINE, far=staff(176, 200)))
-    return [place(1110, 0, props.stones(2)), crane, hanging, wall, setter, hauler, carriers, overseer]
+    return [place(1130, 0, props.stones(2)), crane, hanging, wall, setter, hauler, carriers, overseer]
 
 
 def rome():
@@ -116,7 +116,7 @@ def rome_rule():
 
 
 def rome_fall():
-    """The eagle lies among broken columns; the mourners grieve over it."""
+    """The eagle lies among broken columns; the mourners grieve over it while the city smokes behind them."""
     standard = place(740, -6, props.eagle_standard(250), turn=-80)
     shield = place(770, -30, cast.scutum()({'elbow': (0, 0), 'wrist': (0, 0)}), turn=-72)
     elder = place(560, 0, figure(POSES['standing'].but(lean=8, nod=22, near_arm=150, near_fore=250, far_arm=10, far_fore=30),
@@ -124,7 +124,8 @@ def rome_fall():
     mourners = [place(x, 0, cast.mourner(gown, lean)) for x, gown, lean in ((250, INK, -4), (370, WINE, 4))]
     kneeling = facing_left(910, figure(POSES["kneeling"].but(lean=24, nod=22, near_arm=150, near_fore=240, far_arm=30,
                                                              far_fore=60), 'woman', 'robe', INK, skin=IVORY))
-    return [place(110, 0, props.column(240, broken=True)), place(1000, 0, props.column(210, broken=True)),
+    smoke = [place(x, 0, props.smoke(w, h)) for x, w, h in ((620, 240, 250), (1020, 220, 230))]
+    return [smoke, place(110, 0, props.column(240, broken=True)), place(1000, 0, props.column(210, broken=True)),
             place(1190, 0, props.fallen_column(170)), elder, standard, shield, mourners, kneeling]
 
 
