@@ -50,9 +50,14 @@ def column(height=240, broken=False):
     return parts
 
 
-def fallen_column(length=200):
-    """A shaft lying on the ground, snapped off, its capital still on the far end."""
-    return place(0, -16, [column(length), rect(-26, -length, 56, 16, INK, **EDGE)], turn=-90)
+def fallen_column(length=200, thickness=30):
+    """A shaft lying on the ground, running back from its capital at x = 0 to a jagged break."""
+    t = thickness
+    shaft = shape(f'M-26 0V{-t}H{-length + 8}L{-length - 4} {-t * .7:.1f}L{-length + 6} {-t * .45:.1f}L{-length - 6} {-t * .2:.1f}'
+                  f'L{-length + 2} 0Z', INK, **EDGE)
+    flutes = incise(''.join(f'M-30 {-y:.1f}H{-length + 12}' for y in (t * .3, t * .55, t * .8)))
+    capital = [shape(f'M-26 {-t}Q-18 {-t - 4}-12 {-t - 8}V0Q-18 0-26 0Z', INK, **EDGE), rect(-12, -t - 14, 12, t + 14, INK, **EDGE)]
+    return [shaft, flutes, capital]
 
 
 def amphora(height=90, colour=INK, band=WINE):

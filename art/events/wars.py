@@ -126,7 +126,7 @@ def rome_fall():
                                                              far_fore=60), 'woman', 'robe', INK, skin=IVORY))
     smoke = [place(x, 0, props.smoke(w, h)) for x, w, h in ((620, 240, 250), (1020, 220, 230))]
     return [smoke, place(110, 0, props.column(240, broken=True)), place(1000, 0, props.column(210, broken=True)),
-            place(1190, 0, props.fallen_column(170)), elder, standard, shield, mourners, kneeling]
+            place(1186, 0, props.fallen_column(160)), elder, standard, shield, mourners, kneeling]
 
 
 def scythians():
