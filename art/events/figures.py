@@ -285,7 +285,7 @@ def wicker_shield(field=WINE, height=150, width=60):
         x, y = side['wrist']
         lattice = ''.join(f'M{-width / 2 + d} 6l{height} {height}M{width / 2 - d} 6l{-height} {height}'
                           for d in range(-height, width, 14))
-        board = [tag('clipPath', shape(f'M{-width / 2} 4Q0-6 {width / 2} 4V{height}H{-width / 2}Z', INK), id='wicker'),
+        board = [tag('clipPath', shape(f'M{-width / 2} 4Q0-6 {width / 2} 4V{height}H{-width / 2}Z', INK), id=f'wicker{width}x{height}'),
                  shape(f'M{-width / 2} 4Q0-6 {width / 2} 4V{height}H{-width / 2}Z', field, stroke=INK, stroke_width=2.6),
                  group(stroke(lattice, INK, 1.3), clip_path=f'url(#wicker{width}x{height})'),
                  stroke(f'M{-width / 2 + 4} 8V{height - 3}M{width / 2 - 4} 8V{height - 3}', IVORY, 1.6),

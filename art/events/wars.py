@@ -64,16 +64,16 @@ def raid():
 
 
 def tribute():
-    """The envoy kneels to lay the city's silver before a foreign lord on his stool, in the shade of his parasol; bearers
+    """The envoy bows to hold out the city's silver to a foreign lord on his stool, in the shade of his parasol; bearers
     bring the rest."""
     seated = POSES['seated'].but(near_arm=70, near_fore=96, far_arm=40, far_fore=150)
     lord = [place(880, 0, props.stool(72), flip=True),
             facing_left(880, figure(seated, 'satrap', 'robe', WINE, far=staff(178, 236)), 0)]
     guard = [facing_left(1010, cast.parasol_bearer(68, 256)), facing_left(1130, cast.persian('standing', 'upright', INK))]
-    envoy = place(560, 0, figure(POSES['kneeling'].but(near_arm=64, near_fore=40, far_arm=56, far_fore=50, lean=22, nod=12),
-                                 'bearded', 'tunic', WINE))
-    gifts = [place(660, 0, props.chest(62, 40, open_lid=True)), place(740, 0, props.coins(7, 60)),
-             place(620, 0, props.coins(4, 30))]
+    offering = carrying(props.chest(44, 28, open_lid=True), dx=4, dy=16)
+    envoy = place(560, 0, figure(POSES['striding'].but(lean=18, nod=16, near_arm=74, near_fore=80, far_arm=66, far_fore=76,
+                                                       near_thigh=14, far_thigh=-10), 'bearded', 'robe', WINE, near=offering))
+    gifts = [place(700, 0, props.chest(62, 40, open_lid=True)), place(770, 0, props.coins(5, 44))]
     bearers = [place(x, 0, cast.worker('chest', lean)) for x, lean in ((180, 14), (350, 12))]
     return [place(60, 0, props.column(240)), bearers, envoy, gifts, guard, lord]
 
