@@ -54,7 +54,8 @@ def raid():
     """Our men drive off a farmer's cattle and carry away his jars; his house burns behind them."""
     house = [place(1010, -120, props.smoke(200, 170)), place(1040, 0, props.farmhouse(190, 96)),
              place(1000, -128, props.flames(.62)), place(1080, -130, props.flames(.48))]
-    herd = [facing_left(x, horses.cow(colour, patch), 0, 1.12) for x, colour, patch in ((140, INK, IVORY), (330, WINE, None))]
+    herd = [facing_left(x, horses.cow(colour, patch), 0, 1.12)
+            for x, colour, patch in ((140, INK, IVORY), (330, WINE, None))]
     drover = facing_left(530, cast.hoplite('striding', 'boar', INK, 'lowered', far_thigh=-22))
     # Each hugs a jar to his chest, in wine-red clay so that it shows against his cuirass.
     jar = carrying(props.amphora(64, WINE, INK), dx=-6, dy=36)
@@ -97,17 +98,17 @@ def fortify():
 
 def rome():
     """The legion stands in close order, shield against shield, under its eagle; the officer at its head."""
-    left = [place(x, 0, cast.legionary('standing', 'upright', far_thigh=-4 - i % 2 * 4)) for i, x in enumerate((110, 190, 270, 350))]
-    right = [place(x, 0, cast.legionary('standing', 'upright', far_thigh=-4 - i % 2 * 4)) for i, x in enumerate((560, 640, 720, 800))]
-    return [left, place(450, 0, cast.eagle_bearer()), right, place(980, 0, cast.officer()),
+    ranks = [[place(x, 0, cast.legionary('standing', 'upright', far_thigh=-4 - i % 2 * 4)) for i, x in enumerate(xs)]
+             for xs in ((110, 190, 270, 350), (560, 640, 720, 800))]
+    return [ranks[0], place(450, 0, cast.eagle_bearer()), ranks[1], place(980, 0, cast.officer()),
             place(1120, 0, props.banner(props.wreath(18, IVORY), 260))]
 
 
 def rome_rule():
     """A Roman officer with his men before a Greek temple; the citizens bow to him."""
     bowing = POSES['standing'].but(lean=30, nod=20, near_arm=24, near_fore=40, far_arm=14, far_fore=30)
-    people = [place(x, 0, figure(bowing.but(lean=lean), head, 'robe', robe, skin=skin))
-              for x, head, robe, skin, lean in ((120, 'elder', INK, INK, 26), (250, 'bearded', WINE, INK, 32),
+    people = [place(x, 0, figure(bowing.but(lean=lean), kind, 'robe', robe, skin=skin))
+              for x, kind, robe, skin, lean in ((120, 'elder', INK, INK, 26), (250, 'bearded', WINE, INK, 32),
                                                 (380, 'woman', INK, IVORY, 20))]
     kneeling = place(520, 0, figure(POSES['kneeling'].but(lean=30, nod=20, near_arm=60, near_fore=70, far_arm=50, far_fore=60),
                                     'youth', 'tunic', WINE))
