@@ -7,13 +7,12 @@ from palette import GOLD, INK, IVORY, WINE
 from svg import disc, oval, place, shape, stroke
 
 from .body import GROUND, POSES, incise, pose_joints, toward
+from .horses import SADDLE
 from .figures import carrying, figure, quiver, scutum, shield, spear, staff, wicker_shield
 from .props import chest, eagle_standard, parasol
 
 SHIELD_ARM = dict(near_arm=28, near_fore=96)
-# A horseman's seat, thighs forward along the horse's flank; his hip sits on its back.
-SADDLE = POSES['seated'].but(near_thigh=40, near_shin=-6, far_thigh=34, far_shin=-12, near_arm=60, near_fore=80,
-                             far_arm=40, far_fore=100, lean=4)
+# A horseman drawing his bow to the ear.
 ARCHER_SEAT = SADDLE.but(near_arm=92, near_fore=92, far_arm=84, far_fore=-88, lean=6)
 SPEAR_HOLDS = {  # far arm, far forearm, spear angle
     'raised': (160, 138, 98),
@@ -34,10 +33,16 @@ def hoplite(pose='striding', emblem='boar', field=WINE, hold='raised', skirt=WIN
                   greaves=True)
 
 
-def bow(side):
+def bow(side, pull=32):
+    """Held out in the fist, its string drawn back `pull` towards the archer."""
     x, y = side['wrist']
     return [stroke(f'M{x - 4} {y - 44}Q{x + 26} {y} {x - 4} {y + 44}', INK, 3.4),
-            stroke(f'M{x - 4} {y - 44}L{x - 36} {y}L{x - 4} {y + 44}', INK, 1)]
+            stroke(f'M{x - 4} {y - 44}L{x - pull - 4} {y}L{x - 4} {y + 44}', INK, 1)]
+
+
+def full_draw(side):
+    """A bow drawn to the ear, its string back at the hand that holds the arrow's nock."""
+    return bow(side, 76)
 
 
 def archer(pose='kneeling'):
@@ -146,7 +151,7 @@ def persian_archer(pose='fighting', coat=INK, **changes):
     """Drawing to the ear, bow held out at arm's length."""
     posed = POSES[pose].but(near_arm=92, near_fore=92, far_arm=84, far_fore=-88, lean=4, **changes)
     arrow = carrying(stroke('M-8 0H78', INK, 2) + shape('M78-4L88 0L78 4Z', INK), dx=-4)
-    return figure(posed, 'persian', 'trousers', coat, near=bow, far=arrow, back=quiver(WINE), trousers=WINE)
+    return figure(posed, 'persian', 'trousers', coat, near=full_draw, far=arrow, back=quiver(WINE), trousers=WINE)
 
 
 def commander(robe=WINE):
@@ -206,7 +211,7 @@ def mounted_archer(head='scythian', coat=WINE, trousers=IVORY):
     """A horseman drawing his bow as he rides, his quiver at his back."""
     posed = ARCHER_SEAT
     arrow = carrying(stroke('M-8 0H78', INK, 2) + shape('M78-4L88 0L78 4Z', INK), dx=-4)
-    return figure(posed, head, 'trousers', coat, near=bow, far=arrow, back=quiver(INK), trousers=trousers)
+    return figure(posed, head, 'trousers', coat, near=full_draw, far=arrow, back=quiver(INK), trousers=trousers)
 
 
 def rider(head='bearded', dress='tunic', cloth=WINE, near=None, far=None, trousers=IVORY, **changes):

@@ -64,7 +64,7 @@ def wicker_and_spear():
              group(stroke(''.join(f'M{-40 + d}-60l100 100M{40 - d}-60l-100 100' for d in range(-80, 90, 14)), IVORY, 2),
                    clip_path='url(#plaited)'),
              tag('clipPath', shape('M-20-38Q0-46 20-38V46H-20Z', INK), id='plaited'), rect(-22, 0, 44, 7, INK)]
-    return place(0, 2, [spear, board], .9)
+    return place(0, 2, [spear, board], 1.02)
 
 
 def road_to_sunrise():

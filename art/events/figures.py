@@ -285,9 +285,10 @@ def wicker_shield(field=WINE, height=150, width=60):
         x, y = side['wrist']
         lattice = ''.join(f'M{-width / 2 + d} 6l{height} {height}M{width / 2 - d} 6l{-height} {height}'
                           for d in range(-height, width, 14))
-        board = [tag('clipPath', shape(f'M{-width / 2} 4Q0-6 {width / 2} 4V{height}H{-width / 2}Z', INK), id='wicker'),
-                 shape(f'M{-width / 2} 4Q0-6 {width / 2} 4V{height}H{-width / 2}Z', field, stroke=INK, stroke_width=2.6),
-                 group(stroke(lattice, INK, 1.3), clip_path='url(#wicker)'),
+        outline = f'M{-width / 2} 4Q0-6 {width / 2} 4V{height}H{-width / 2}Z'
+        plaited = f'wicker{width}x{height}'  # one clip for every shield of a size
+        board = [tag('clipPath', shape(outline, INK), id=plaited), shape(outline, field, stroke=INK, stroke_width=2.6),
+                 group(stroke(lattice, INK, 1.3), clip_path=f'url(#{plaited})'),
                  stroke(f'M{-width / 2 + 4} 8V{height - 3}M{width / 2 - 4} 8V{height - 3}', IVORY, 1.6),
                  rect(-width / 2 + 4, height * .45, width - 8, 7, INK)]
         return place(x - 22, y - 64, board)

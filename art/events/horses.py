@@ -93,16 +93,19 @@ def _lowest(gait, gaits=GAITS, fore=FORE, hind=HIND, depth=HOOF_DEPTH, slope=HOO
                for build, angles in zip((fore, fore, hind, hind), gaits[gait]))
 
 
+# A horseman's seat, thighs forward along the horse's flank. Every rider is drawn on these legs, so that his hip sits
+# on the beast's back; his arms are his own.
+SADDLE = POSES['seated'].but(near_thigh=40, near_shin=-6, far_thigh=34, far_shin=-12, near_arm=60, near_fore=80,
+                             far_arm=40, far_fore=100, lean=4)
+
+
 def horseman(gait='walking', head='bearded', cloak=WINE, held=None):
-    rider = POSES['seated'].but(near_thigh=40, near_shin=-6, far_thigh=34, far_shin=-12, near_arm=60, near_fore=80,
-                                far_arm=40, far_fore=100, lean=4)
-    return mounted(figure(rider, head, 'tunic', cloak, far=held), rider, gait)
+    return mounted(figure(SADDLE, head, 'tunic', cloak, far=held), gait)
 
 
-def mounted(rider, pose, gait='walking', beast=None, seat=None):
-    """A rider drawn on a seated `pose`, put astride a horse (or the `beast` given, with its `seat`) so that his hip
-    sits on its back."""
-    hip = pose_joints(pose).hip
+def mounted(rider, gait='walking', beast=None, seat=None):
+    """A rider drawn on the SADDLE's legs, put astride a horse (or the `beast` given, with its `seat`)."""
+    hip = pose_joints(SADDLE).hip
     seat = seat or saddle(gait)
     return [beast if beast is not None else horse(gait), place(seat[0] - hip[0], seat[1] - hip[1], rider)]
 
@@ -171,20 +174,24 @@ def camel_seat(gait='walking'):
 
 
 # Cattle: deep in the body, short in the leg, the horns swept forward.
-COW = [(70, -84), (44, -62), (0, -58), (-44, -60), (-70, -72), (-80, -96), (-74, -116), (-40, -122), (10, -120), (44, -128),
-       (70, -122), (90, -118), (104, -114), (118, -92), (120, -80), (110, -76), (96, -84), (84, -74), (76, -60)]
+COW = [(-70, -118), (-20, -122), (40, -130), (66, -124), (86, -118), (98, -110), (112, -90), (118, -76), (106, -70),
+       (92, -78), (78, -82), (72, -68), (60, -60), (20, -58), (-30, -60), (-56, -64), (-74, -78), (-82, -100)]
 COW_FORE = dict(root=(46, -72), bones=(34, 28, 8), widths=((12, 13), (7, 8), (6, 6.5), (3.6, 4), (4.2, 5), (3.6, 4), (4.4, 5)))
 COW_HIND = dict(root=(-52, -76), bones=(42, 28, 8), widths=((16, 18), (8, 9), (5, 8), (3.6, 4), (4.2, 5), (3.6, 4), (4.4, 5)))
 COW_GAITS = {'walking': ((30, -10, -20), (-12, -2, 20), (-30, 8, 20), (6, 20, 34))}
 
 
 def cow(colour=INK, patch=None):
+    """Grounded on its lowest hoof; `patch` paints a white blaze on its flank."""
     legs_of = lambda near: [one_leg(COW_HIND, COW_GAITS['walking'][2 if near else 3], colour),
                             one_leg(COW_FORE, COW_GAITS['walking'][0 if near else 1], colour)]
     body = polygon(smooth(COW + [COW[0]], 2), colour, stroke=GROUND, stroke_width=1.6)
-    horns = stroke('M92-116Q100-138 120-138M96-116Q90-140 76-146', INK, 4.4, stroke_linecap='round')
-    tail = stroke('M-78-108Q-92-80-86-50', colour, 2.4)
-    markings = shape('M-30-116Q-10-100-20-74Q-42-80-44-104Z', patch) if patch else ''
-    drawing = [legs_of(False), tail, shape('M-88-54q2-10 4-2q2 8-4 2z', INK), body, markings, horns,
-               incise('M40-120Q50-96 40-70M-60-74q10 10 30 8'), disc(106, -104, 2, GROUND), legs_of(True)]
+    horns = [shape('M84-116Q78-132 92-142Q86-130 92-118Z', IVORY, stroke=INK, stroke_width=1.4),
+             shape('M92-116Q96-130 112-134Q100-126 98-114Z', IVORY, stroke=INK, stroke_width=1.4)]
+    ear = shape('M84-114Q72-128 60-126Q68-114 82-108Z', colour, stroke=GROUND, stroke_width=1.2)
+    tail = [stroke('M-80-108Q-90-84-86-48', colour, 2.6), shape('M-86-52q-6 8-2 16q4-6 6-16z', INK)]
+    markings = shape('M-40-118Q-10-110-18-80Q-26-66-48-72Q-58-100-40-118Z', patch) if patch else ''
+    drawing = [legs_of(False), tail, body, markings, horns, ear,
+               incise('M40-124Q52-98 44-66M-60-76q10 10 30 8M86-78q10 6 22 2'), disc(102, -100, 2, GROUND if colour == INK else INK),
+               legs_of(True)]
     return place(0, -_lowest('walking', COW_GAITS, COW_FORE, COW_HIND, HOOF_DEPTH, HOOF_SLOPE), drawing)

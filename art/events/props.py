@@ -1,7 +1,7 @@
 """Things the painters set among their figures, standing on y = 0 unless said otherwise."""
 
 from palette import CLAY, GOLD, INK, IVORY, WINE
-from svg import disc, mix, oval, place, polygon, rect, shape, stroke
+from svg import disc, mix, oval, place, polygon, rect, shape, spread, stroke
 
 from .body import GROUND, incise
 
@@ -50,9 +50,14 @@ def column(height=240, broken=False):
     return parts
 
 
-def fallen_column(length=200):
-    """A shaft lying on the ground, snapped off, its capital still on the far end."""
-    return place(0, -16, [column(length), rect(-26, -length, 56, 16, INK, **EDGE)], turn=-90)
+def fallen_column(length=200, thickness=30):
+    """A shaft lying on the ground, running back from its capital at x = 0 to a jagged break."""
+    t = thickness
+    shaft = shape(f'M-26 0V{-t}H{-length + 8}L{-length - 4} {-t * .7:.1f}L{-length + 6} {-t * .45:.1f}L{-length - 6} {-t * .2:.1f}'
+                  f'L{-length + 2} 0Z', INK, **EDGE)
+    flutes = incise(''.join(f'M-30 {-y:.1f}H{-length + 12}' for y in (t * .3, t * .55, t * .8)))
+    capital = [shape(f'M-26 {-t}Q-18 {-t - 4}-12 {-t - 8}V0Q-18 0-26 0Z', INK, **EDGE), rect(-12, -t - 14, 12, t + 14, INK, **EDGE)]
+    return [shaft, flutes, capital]
 
 
 def amphora(height=90, colour=INK, band=WINE):
@@ -233,17 +238,15 @@ def rising_sun(radius=80):
                                                                            stroke_dasharray='3 5')]
 
 
-def milestone(height=120):
-    """A pillar by the road with a bearded head on top."""
-    return [rect(-12, -height + 30, 24, height - 30, INK, **EDGE), rect(-16, -8, 32, 8, INK, **EDGE),
-            place(0, -height + 32, [shape('M-9 2C-14-18-10-32 0-32C10-32 14-22 12-14L16-10L11-8L10 2Z', INK, **EDGE),
-                                    shape('M8-10Q14-8 12 2H6Z', INK, **EDGE)]),
-            stroke(f'M-6 {-height + 60}h12M-6 {-height + 70}h12', GROUND, 1.4)]
+def milestone(height=130, head=None):
+    """A square pillar by the road with a bearded head on top; `head` is the painter's head drawn about its neck."""
+    return [rect(-12, -height + 44, 24, height - 44, INK, **EDGE), rect(-16, -8, 32, 8, INK, **EDGE),
+            place(0, -height + 44, head) if head else '', stroke(f'M-6 {-height + 74}h12M-6 {-height + 84}h12', GROUND, 1.4)]
 
 
 def road(width=400):
-    """Paving stones laid along the ground line."""
-    return [rect(x, -7, 34, 7, IVORY if i % 2 else INK, stroke=INK, stroke_width=1.2) for i, x in enumerate(range(0, width, 38))]
+    """Paving slabs laid along the ground line."""
+    return [rect(x, -6, 36, 6, CLAY_DARK, stroke=INK, stroke_width=1.2) for x in range(0, width, 38)]
 
 
 def pennant(height=300, colour=WINE, stripes=IVORY):
@@ -254,16 +257,36 @@ def pennant(height=300, colour=WINE, stripes=IVORY):
 
 
 def rising_wall(width=360, courses=(5, 5, 4, 4, 3, 2), block=30):
-    """A wall going up course by course: each column of blocks stands as high as its count."""
+    """A wall going up course by course: each stretch stands as many blocks high as its count, and the stretches already
+    at full height have their battlements."""
     step = width / len(courses)
+    full = max(courses)
     blocks = []
+    for row in range(full):
+        # Each course runs unbroken along the stretches that reach it; every other one is laid half a block along,
+        # as masons bond a wall.
+        reach = [i for i, count in enumerate(courses) if count > row]
+        for first, last in _runs(reach):
+            left, right = first * step, (last + 1) * step
+            inner = [x for x in spread(left - step / 4 * (row % 2), right + step / 2, step / 2) if left + 8 < x < right - 8]
+            edges = [left, *inner, right]
+            blocks += [rect(round(a, 1), -(row + 1) * block, round(b - a, 1), block, INK, stroke=GROUND, stroke_width=1.4)
+                       for a, b in zip(edges, edges[1:])]
     for i, count in enumerate(courses):
-        for row in range(count):
-            x = i * step + (row % 2) * step / 2 - step / 4
-            left, right = max(x, i * step if i == 0 else x), x + step
-            blocks.append(rect(round(max(left, 0), 1), -(row + 1) * block, round(min(right, width) - max(left, 0), 1), block,
-                               INK, stroke=GROUND, stroke_width=1.4))
+        if count == full:
+            blocks += [rect(round(i * step + x, 1), -full * block - 18, 20, 20, INK) for x in (6, step / 2 + 6)]
     return blocks
+
+
+def _runs(indices):
+    """The first and last of each run of consecutive numbers."""
+    runs = []
+    for i in indices:
+        if runs and runs[-1][1] == i - 1:
+            runs[-1][1] = i
+        else:
+            runs.append([i, i])
+    return runs
 
 
 def crane(height=250, rope=150, hauler=(-60, -80)):
@@ -292,5 +315,5 @@ def waves(width=360, rows=2):
 
 def arrow(length=90):
     """One in flight, pointing +x, its flights at the origin."""
-    return [stroke(f'M0 0H{length}', INK, 2), shape(f'M{length}-4L{length + 10} 0L{length}4Z', INK),
-            shape('M0 0l-8-6h8l6 6zM0 0l-8 6h8l6-6z', WINE)]
+    return [stroke(f'M0 0H{length}', INK, 2), shape(f'M{length - 2}-5L{length + 12} 0L{length - 2} 5Z', INK),
+            stroke('M2 0l-8-6M2 0l-8 6M10 0l-8-6M10 0l-8 6', INK, 1.4)]
