@@ -1,5 +1,7 @@
 #include <QMetaProperty>
 
+#include <functional>
+
 #include "events/GameEventSystem.h"
 #include "scenarios/EventRecords.h"
 #include "screens/ScreenTest.h"
@@ -57,6 +59,31 @@ class EveryEventScreensTest : public ScreenTest, public testing::WithParamInterf
   }
 };
 
+// The battles that their callers word by what they set first: each way in which they may be set. Other events have
+// one way, as the game leaves them.
+std::vector<std::function<void()>> WaysToShow(std::string_view event) {
+  std::vector<std::function<void()>> ways;
+  const auto each = [&](int first, int last, auto set) {
+    for (int value = first; value <= last; ++value) ways.emplace_back([=] { set(Blackboard(), value); });
+  };
+  if (event == "ScythiansBattle") {
+    // A tribe attacks, the player attacks all three, or takes revenge on one.
+    each(1, 7, [](BlackboardContext& board, int type) { board.ScythiansAttackType = type; });
+  } else if (event == "HunnsBattle") {
+    each(0, 1, [](BlackboardContext& board, int type) { board.HunnsAttackType = type; });
+  } else if (event == "RomeBattle") {
+    each(1, 3, [](BlackboardContext& board, int type) { board.RomeBattleType = type; });
+  } else if (event == "PlayerAttacksCity") {
+    each(static_cast<int>(AttackType::RaidPopulation), static_cast<int>(AttackType::Ambush),
+         [](BlackboardContext& board, int type) {
+           board.PlayerCityAttackId = "knossos";
+           board.PlayerCityAttackType = static_cast<AttackType>(type);
+         });
+  }
+  if (ways.empty()) ways.emplace_back([] {});
+  return ways;
+}
+
 TEST_P(EveryEventScreensTest, OpensWithItsTextsInPlaceAndFitsItsWindows) {
   StartGame(GetParam().Id);
   Resize(GetParam().Width, GetParam().Height);
@@ -69,8 +96,11 @@ TEST_P(EveryEventScreensTest, OpensWithItsTextsInPlaceAndFitsItsWindows) {
     // its icon asks for it.
     if (record->Duration > 0) engine.RunEventInQueue(event.Name);
     AnswerWindows(event.Name);
-    engine.ShowEventInQueue(event.Name);
-    EXPECT_GT(AnswerWindows(event.Name), 0) << event.Name << " shows no window";
+    for (const std::function<void()>& setUp : WaysToShow(event.Name)) {
+      setUp();
+      engine.ShowEventInQueue(event.Name);
+      EXPECT_GT(AnswerWindows(event.Name), 0) << event.Name << " shows no window";
+    }
   }
   // Events unlock achievements, and the test has no store to keep them.
   TakeLog(LogType::Warning, "stays locked: no store is connected");
