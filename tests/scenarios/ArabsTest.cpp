@@ -1,3 +1,4 @@
+#include "platform/Random.h"
 #include "scenarios/EventPatterns.h"
 #include "scenarios/StoryTest.h"
 #include "services/Colored.h"
@@ -272,6 +273,18 @@ TEST_F(ArabsTest, ARaidKeepsTheNextThreeTurnsQuiet) {
   EXPECT_EQ(Showing(), "none");
   PassTurns(1);
   EXPECT_EQ(Showing(), "battle ArabicBattle");
+}
+
+TEST_F(ArabsTest, ARaidComesOnlyOnADrawBelowTheChance) {
+  Invade();
+  Close();
+  ASSERT_EQ(Blackboard().ArabicRaidChance, 20);
+  Random::Rules().Script({0.205f});
+  PassTurns(1);
+  EXPECT_EQ(Showing(), "none") << "a draw of 20";
+  Random::Rules().Script({0.195f});
+  PassTurns(1);
+  EXPECT_EQ(Showing(), "battle ArabicBattle") << "a draw of 19";
 }
 
 struct LostRaid {
