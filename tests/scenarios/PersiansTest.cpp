@@ -167,7 +167,7 @@ TEST_P(TacticTest, DecidesTheSidesTheTrialAndWhatFollows) {
     if (!alone) status += "\n" + Colored("green", Text("battle_result_status_8"));
   }
   EXPECT_EQ(Message(), LocalizationSystem::ReplaceTags(status));
-  EXPECT_EQ(Blackboard().PersianTactics, tactic.Card);
+  EXPECT_EQ(static_cast<int>(Blackboard().PersianTactics), tactic.Card);
   EXPECT_EQ(Game().TrialStatus[Trial::Persians], tactic.Won ? TrialOutcome::Won : TrialOutcome::Failed);
   EXPECT_EQ(Blackboard().TrialIndex, 2);
   // Fighting alone, the city leaves the Greek armies untouched.
@@ -297,7 +297,7 @@ TEST_F(PersiansTest, TheSameWarComesAfterALoad) {
   const float gold = FromEvents(Stats().Gold());
 
   SaveLoad();
-  EXPECT_EQ(Blackboard().PersianTactics, 2);
+  EXPECT_EQ(Blackboard().PersianTactics, PersianTactic::WholeOfGreece);
   EXPECT_EQ(Game().TrialStatus[Trial::Persians], TrialOutcome::Won);
   PassTurns(CountdownTurns);
   EXPECT_FALSE(Started("PersianGreeceRuined"));
