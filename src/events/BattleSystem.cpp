@@ -14,7 +14,6 @@ namespace {
 
 // In the Persian war the Greek cities bleed by the tactic the player chose.
 constexpr std::string_view PersianInvasionId = "33";
-enum class PersianTactic { None, BesideAllies, WholeOfGreece, Alone };
 constexpr float AlliesShare = 0.5f;
 
 // By Shield.
@@ -79,7 +78,7 @@ void ChargePlayer(const GameEvent& source, const BattleResult& result) {
   if (source.Id != PersianInvasionId) return Diplomacy().KillAllianceArmy(loss);
 
   const float fallen = Share(result.PlayerCasualty, result.Defender.Army);
-  switch (static_cast<PersianTactic>(Blackboard().PersianTactics)) {
+  switch (Blackboard().PersianTactics) {
     case PersianTactic::Alone: return Diplomacy().KillGreeceArmy(loss, 0);
     case PersianTactic::WholeOfGreece: return Diplomacy().KillGreeceArmy(loss, fallen);
     case PersianTactic::BesideAllies: return Diplomacy().KillGreeceArmy(loss, fallen * AlliesShare);

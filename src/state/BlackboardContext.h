@@ -22,7 +22,7 @@ class BlackboardContext : public Context {
   int ChristianDown = 0;
   int ChristianUp = 0;
 
-  int PersianTactics = 0;
+  PersianTactic PersianTactics = PersianTactic::None;
   int TrialIndex = 0;  // the trial to report, counted from 1
 
   std::string CreateColonyCityId;

@@ -51,6 +51,8 @@ enum class EventType { Neutral, Positive, Negative, Trial, None };
 enum class EventQueueMode { None, RunEvent, ShowEvent, ShowResult };
 enum class Trial { Dorians, Persians, MarchEastward, Rome, Christians, Scythians, Huns, Plague, Arabs };
 enum class TrialOutcome { Undecided = 0, Failed = 2, Won = 3 };
+// How the city meets the Persians; the battle charges the Greek cities by it.
+enum class PersianTactic { None, BesideAllies, WholeOfGreece, Alone };
 
 // clang-format off
 template <typename Enum> extern const Enum LastOf;
@@ -72,6 +74,7 @@ template <> inline constexpr auto LastOf<EventType> = EventType::None;
 template <> inline constexpr auto LastOf<EventQueueMode> = EventQueueMode::ShowResult;
 template <> inline constexpr auto LastOf<Trial> = Trial::Arabs;
 template <> inline constexpr auto LastOf<TrialOutcome> = TrialOutcome::Won;
+template <> inline constexpr auto LastOf<PersianTactic> = PersianTactic::Alone;
 // clang-format on
 
 template <typename Enum>

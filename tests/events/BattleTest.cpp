@@ -100,15 +100,18 @@ TEST_F(BattleTest, AnEventHasOneBattleAtATime) {
 }
 
 struct Tactic {
-  int Chosen;
+  PersianTactic Chosen;
   float Larissa;
   float Player;
 };
 
 TEST_F(BattleTest, GreeceBleedsAgainstPersiaByTheTacticChosen) {
-  const Tactic tactics[] = {{0, 40, 100}, {1, 20, 20}, {2, 0, 40}, {3, 40, 0}};
+  const Tactic tactics[] = {{PersianTactic::None, 40, 100},
+                            {PersianTactic::BesideAllies, 20, 20},
+                            {PersianTactic::WholeOfGreece, 0, 40},
+                            {PersianTactic::Alone, 40, 0}};
   for (const Tactic& tactic : tactics) {
-    SCOPED_TRACE(tactic.Chosen);
+    SCOPED_TRACE(static_cast<int>(tactic.Chosen));
     Diplomacy().RequireCity("larissa").Army.SetValue(40);
     Muster(100);
     Blackboard().PersianTactics = tactic.Chosen;
@@ -121,7 +124,7 @@ TEST_F(BattleTest, GreeceBleedsAgainstPersiaByTheTacticChosen) {
 TEST_F(BattleTest, AFallenShareOfNoSoldiersIsNone) {
   Diplomacy().RequireCity("larissa").Army.SetValue(40);
   Muster(50);
-  Blackboard().PersianTactics = 2;
+  Blackboard().PersianTactics = PersianTactic::WholeOfGreece;
   const BattleResult result = Fight(*_persians, Side(100, 50, true), Side(200, 0, false));
   EXPECT_EQ(result.PlayerCasualty, 50);
   EXPECT_EQ(Diplomacy().RequireCity("larissa").Army.Value(), 40);

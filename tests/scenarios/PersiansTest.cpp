@@ -141,6 +141,9 @@ struct Tactic {
   // What each side loses, which tells the sides that fought.
   float GreekLoss;
   float PersianLoss;
+  // What Larissa, which holds the Greek army, and the city keep of their soldiers.
+  float LarissaKeeps;
+  float CityKeeps;
   std::vector<std::string> Windows;
 };
 
@@ -167,13 +170,13 @@ TEST_P(TacticTest, DecidesTheSidesTheTrialAndWhatFollows) {
     if (!alone) status += "\n" + Colored("green", Text("battle_result_status_8"));
   }
   EXPECT_EQ(Message(), LocalizationSystem::ReplaceTags(status));
-  EXPECT_EQ(Blackboard().PersianTactics, tactic.Card);
+  EXPECT_EQ(static_cast<int>(Blackboard().PersianTactics), tactic.Card);
   EXPECT_EQ(Game().TrialStatus[Trial::Persians], tactic.Won ? TrialOutcome::Won : TrialOutcome::Failed);
   EXPECT_EQ(Blackboard().TrialIndex, 2);
-  // Fighting alone, the city leaves the Greek armies untouched.
-  if (alone) {
-    EXPECT_FLOAT_EQ(Diplomacy().RequireCity("larissa").Army.Value(), tactic.Greece);
-  }
+  // Greece loses its share of the fallen, half of it beside the allies and none of it to a city fighting alone;
+  // the city loses the rest.
+  EXPECT_FLOAT_EQ(Diplomacy().RequireCity("larissa").Army.Value(), tactic.LarissaKeeps);
+  EXPECT_FLOAT_EQ(Stats().Army().CurValue.Value(), tactic.CityKeeps);
 
   EXPECT_THAT(Follow(), ElementsAreArray(tactic.Windows));
   EXPECT_FALSE(Started("PersianInvasion"));
@@ -197,6 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
                true,
                1183,
                1500,
+               1343,
+               0,
                {"result PersianInvasion", "dialog PeopleGlory", "dialog TrialsResult", "dialog WinnerGlory"}},
         // 1050 of power 1575: three quarters of Greece are not enough, where the whole would have been.
         Tactic{"athens",
@@ -206,6 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
                false,
                1050,
                776,
+               500,
+               0,
                {"result PersianInvasion", "dialog TrialsResult", "dialog PersianVictory"}},
         // 2300 of power 3450.
         Tactic{"athens",
@@ -215,6 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                true,
                926,
                1500,
+               1195,
+               179,
                {"result PersianInvasion", "dialog PeopleGlory", "dialog TrialsResult", "dialog WinnerGlory",
                 "dialog PersianGreeceRuined"}},
         // 1300 of power 1950.
@@ -226,6 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             1300,
             1190,
+            0,
+            0,
             {"result PersianInvasion", "dialog TrialsResult", "dialog PersianVictory", "dialog PersianGreeceRuined"}},
         // 100 of power 150 against 75 Persians of power 106.5.
         Tactic{"athens",
@@ -235,6 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
                true,
                53,
                75,
+               5000,
+               47,
                {"result PersianInvasion", "dialog TrialsResult", "dialog WinnerGlory"}},
         // A war city meets a tenth of them, 150 of power 213, which the same 100 cannot beat.
         Tactic{"sparta",
@@ -244,6 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
                false,
                100,
                70,
+               5000,
+               0,
                {"result PersianInvasion", "dialog TrialsResult", "dialog PersianVictory"}}));
 
 TEST_F(PersiansTest, SubmittingCostsNothingButTheTribute) {
@@ -297,7 +312,7 @@ TEST_F(PersiansTest, TheSameWarComesAfterALoad) {
   const float gold = FromEvents(Stats().Gold());
 
   SaveLoad();
-  EXPECT_EQ(Blackboard().PersianTactics, 2);
+  EXPECT_EQ(Blackboard().PersianTactics, PersianTactic::WholeOfGreece);
   EXPECT_EQ(Game().TrialStatus[Trial::Persians], TrialOutcome::Won);
   PassTurns(CountdownTurns);
   EXPECT_FALSE(Started("PersianGreeceRuined"));

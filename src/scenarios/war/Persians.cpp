@@ -9,9 +9,6 @@ namespace {
 // The army of the Persians by difficulty: Easy, Normal, Hard.
 constexpr Per<DifficultyLevel, float> PersianArmies{{{1400, 1500, 1600}}};
 
-// Stored in the blackboard; the battle service charges the Greek cities by it.
-enum class PersianTactic { None, BesideAllies, WholeOfGreece, Alone };
-
 enum TacticCard { AlliesCard = 1, GreeceCard = 2, AloneCard = 3, SubmitCard = 4 };
 enum InvasionCard { FightCard = 1, SurrenderCard = 2 };
 
@@ -22,8 +19,6 @@ constexpr float SurvivorsShare = 0.6f;
 
 // The share of the Persians that a city fighting alone meets; a war city draws twice as many on itself.
 float AloneShare() { return Home().CityType == CityType::War ? 0.1f : 0.05f; }
-
-PersianTactic ChosenTactic() { return static_cast<PersianTactic>(Blackboard().PersianTactics); }
 
 // The player's army, its defence modifier and the Greek army, counted afresh.
 struct Greeks {
@@ -89,7 +84,7 @@ std::string PersianInvasion::YieldEffect() const {
 }
 
 void PersianInvasion::FollowBattle(const BattleResult& result) const {
-  const PersianTactic tactic = ChosenTactic();
+  const PersianTactic tactic = Blackboard().PersianTactics;
   if (result.IsPlayerWin) {
     if (tactic != PersianTactic::Alone) EventSystem().RunEventInQueue("PeopleGlory");
     ReportTrial(Trial::Persians, TrialOutcome::Won);
@@ -112,7 +107,7 @@ void PersianInvasion::Yield() const { GeneratePersianVictory(); }
 
 std::vector<std::string> PersianInvasion::StatusLines(const BattleResult& result) const {
   if (!result.IsPlayerWin) return {Text("battle_result_status_9")};
-  if (ChosenTactic() == PersianTactic::Alone) return {Text("battle_result_status_1")};
+  if (Blackboard().PersianTactics == PersianTactic::Alone) return {Text("battle_result_status_1")};
   return {Text("battle_result_status_1"), Text("battle_result_status_8")};
 }
 
@@ -157,15 +152,15 @@ void PersianTactics::ResolveAction(int index) const {
   BattleSide& city = battle.Defender;
   const float own = greeks.Army * greeks.Modifier;
   if (index == AlliesCard) {
-    Blackboard().PersianTactics = static_cast<int>(PersianTactic::BesideAllies);
+    Blackboard().PersianTactics = PersianTactic::BesideAllies;
     city.Power = own + greeks.Greece * greeks.Modifier * AlliesShare;
     city.Army = greeks.Greece * AlliesShare + greeks.Army;
   } else if (index == GreeceCard) {
-    Blackboard().PersianTactics = static_cast<int>(PersianTactic::WholeOfGreece);
+    Blackboard().PersianTactics = PersianTactic::WholeOfGreece;
     city.Power = own + greeks.Greece * greeks.Modifier;
     city.Army = greeks.Greece + greeks.Army;
   } else {
-    Blackboard().PersianTactics = static_cast<int>(PersianTactic::Alone);
+    Blackboard().PersianTactics = PersianTactic::Alone;
     city.Power = own;
     city.Army = greeks.Army;
     const float share = AloneShare();
