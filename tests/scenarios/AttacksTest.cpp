@@ -392,6 +392,8 @@ TEST_F(PlayerAttackTest, RetreatingOrClosingChangesNothing) {
     SCOPED_TRACE(retreats ? "retreat" : "close");
     Order("rhodes", AttackType::Invade);
     ASSERT_EQ(Showing(), "battle PlayerAttacksCity");
+    // The card promises what turning back really costs: nothing.
+    EXPECT_EQ(Card(2).message()->Text(), Text("event_9_action_2_effect"));
     retreats ? Press(2) : Close();
     EXPECT_EQ(Showing(), "none");
     EXPECT_EQ(Game().Generals.Value(), 3);
