@@ -5,6 +5,7 @@
 #include "services/TooltipSystem.h"
 #include "world/DiplomacySystem.h"
 #include "world/WarOrders.h"
+#include "world/WorldMap.h"
 
 namespace halcyon {
 namespace {
@@ -392,6 +393,8 @@ TEST_F(PlayerAttackTest, RetreatingOrClosingChangesNothing) {
     SCOPED_TRACE(retreats ? "retreat" : "close");
     Order("rhodes", AttackType::Invade);
     ASSERT_EQ(Showing(), "battle PlayerAttacksCity");
+    // The card promises what turning back really costs: nothing.
+    EXPECT_EQ(Card(2).message()->Text(), Text("event_9_action_2_effect"));
     retreats ? Press(2) : Close();
     EXPECT_EQ(Showing(), "none");
     EXPECT_EQ(Game().Generals.Value(), 3);
@@ -456,6 +459,47 @@ TEST_F(PlayerAttackTest, AnAmbushCatchesThreeQuartersOfALoneCityWhateverTheFight
   EXPECT_FLOAT_EQ(rhodes.Army.Value(), 250);
   EXPECT_FLOAT_EQ(rhodes.Population.Value(), population);
   EXPECT_EQ(rhodes.ConquerLevel.Value(), 0);
+}
+
+TEST_F(PlayerAttackTest, ALostAmbushStillCatchesThreeQuarters) {
+  CityContext& rhodes = Meet("rhodes", 1000);
+  Muster(100);
+  Order("rhodes", AttackType::Ambush);
+  Press(1);
+
+  // Athens' 90 against the 550 of a quarter of Rhodes: lost, yet the sleepers were cut down all the same.
+  ASSERT_EQ(Showing(), "result PlayerAttacksCity");
+  EXPECT_EQ(Message(), LocalizationSystem::ReplaceTags(Colored("red", Text("battle_result_status_4"))));
+  EXPECT_THAT(Screens().battleResult()->army2()->Text(), HasSubstr(Text("battle_army", "-750")));
+  EXPECT_FLOAT_EQ(rhodes.Army.Value(), 250);
+  EXPECT_FLOAT_EQ(Stat(Stats().Army()), 0);
+  EXPECT_EQ(Game().Generals.Value(), 2);
+}
+
+// Rome, while it rises, sends fresh legions to a beaten city; the Arabs, undivided, arm twice the people they keep.
+TEST_F(PlayerAttackTest, OnTheWorldMapRomeSendsLegionsAndTheArabsArmTwiceTheirPeople) {
+  ASSERT_TRUE(Engine().RunEventInQueue("RiseOfRome"));
+  Close();
+  ASSERT_TRUE(Started("RiseOfRome"));
+  UnlockWorldMap();
+  Muster(1'000'000);
+  CityContext& rome = Meet("rome", 1000);
+  CityContext& baghdad = Meet("baghdad", 1000);
+
+  Order("rome", AttackType::Invade);
+  Press(1);
+  ASSERT_EQ(Showing(), "result PlayerAttacksCity");
+  Close();
+  EXPECT_FLOAT_EQ(rome.Army.Value(), 1'500'000);
+  EXPECT_FLOAT_EQ(rome.Population.Value(), 1000);
+
+  Order("baghdad", AttackType::Invade);
+  Press(1);
+  ASSERT_EQ(Showing(), "result PlayerAttacksCity");
+  Close();
+  // A tenth of 1000 takes up arms, then twice the 900 left at home.
+  EXPECT_FLOAT_EQ(baghdad.Army.Value(), 100 + 1800);
+  EXPECT_FLOAT_EQ(baghdad.Population.Value(), 900);
 }
 
 TEST_F(PlayerAttackTest, AnAttackOnACityThatIsGoneOffersNoBattle) {

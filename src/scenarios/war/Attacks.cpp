@@ -239,7 +239,8 @@ EventText PlayerAttacksCity::Describe() const {
   return {GoodNews("event_9_title"), Text("event_9_descr_1", Texts().GetCityName(_attackedCityId), order)};
 }
 
-std::string PlayerAttacksCity::YieldEffect() const { return Text("event_25_action_2_effect"); }
+// Turning back costs nothing, unlike giving way to an enemy at the walls.
+std::string PlayerAttacksCity::YieldEffect() const { return Text("event_9_action_2_effect"); }
 
 void PlayerAttacksCity::ResolveAction(int index) const {
   CityContext* attacked = Attacked();
