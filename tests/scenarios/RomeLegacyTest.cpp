@@ -1,6 +1,8 @@
+#include "platform/Random.h"
 #include "scenarios/EventPatterns.h"
 #include "scenarios/StoryTest.h"
 #include "world/DiplomacySystem.h"
+#include "world/TradeOrders.h"
 #include "world/WorldMap.h"
 
 namespace halcyon {
@@ -110,6 +112,15 @@ TEST_F(RomeLegacyTest, TheDivisionCallsOffTheLegionsWhereverTheyStand) {
   Press(1);
   ASSERT_FLOAT_EQ(Army(), 1000 + LegionsArmy);
   Game().Turn.SetValue(178);
+  // And a coalition marches on the city.
+  CityContext& rhodes = Diplomacy().RequireCity("rhodes");
+  Diplomacy().UnlockCity(rhodes, CityStatus::Independent, 1000);
+  rhodes.Army.SetValue(1000);
+  Diplomacy().AddCityRelationToPlayer(rhodes, -10);
+  Diplomacy().UpdateArmyPowers();
+  Random::Rules().Script({0});
+  ASSERT_TRUE(Engine().RunEventInQueue("EnemyAttacksPlayer"));
+  ASSERT_EQ(Blackboard().EnemyAttackFromCityId, "rhodes");
   PassTurns(1);
   ASSERT_EQ(Showing(), "dialog RomeDivide");
   EXPECT_EQ(Title(), GoodNews("event_107_title"));
@@ -119,6 +130,7 @@ TEST_F(RomeLegacyTest, TheDivisionCallsOffTheLegionsWhereverTheyStand) {
   EXPECT_TRUE(Game().IsRomeDivided);
   EXPECT_FALSE(Started("RomeLegions"));
   EXPECT_FALSE(Started("RomeLegionsArmy"));
+  EXPECT_FALSE(Started("EnemyAttacksPlayer"));
   EXPECT_TRUE(Started("RomeEmpire"));
   Diplomacy().UpdateAlliancePower();
   EXPECT_FLOAT_EQ(Army(), 1000);
@@ -170,7 +182,15 @@ TEST_F(RomeLegacyTest, RomeOfTheWorldShrinksAndTurnsAwayWhenItFalls) {
   CityContext& rome = diplomacy.RequireCity("rome");
   rome.Unlocked.SetValue(true);
   rome.Population.SetValue(500'000);
+  rome.Explored.SetValue(true);
   diplomacy.SetCityAlliance(rome, true);
+  Stats().Population().CurValue.SetValue(static_cast<float>(GameState::MINIMUM_POP_FOR_TRADE));
+  Game().Traders.SetValue(2);
+  TradeOrders(rome).OpenTrade(TradeType::Sell, Stats().Culture().Model());
+  TradeOrders(rome).ImproveTrade();
+  ASSERT_EQ(rome.TradeType, TradeType::Sell);
+  ASSERT_EQ(rome.TradeLevel.Value(), 1);
+  ASSERT_EQ(Game().Traders.Value(), 0);
   Engine().ShowEventInQueue("RomeLegacyMenu");
   ASSERT_EQ(Showing(), "cards RomeLegacyMenu");
 
@@ -178,6 +198,7 @@ TEST_F(RomeLegacyTest, RomeOfTheWorldShrinksAndTurnsAwayWhenItFalls) {
   EXPECT_FLOAT_EQ(rome.RelationToPlayer, 4.9f);
   EXPECT_FALSE(rome.IsAlly);
   EXPECT_EQ(rome.TradeType, TradeType::None);
+  EXPECT_EQ(Game().Traders.Value(), 1) << "the trader of an improved route comes home";
 }
 
 struct Restoration {
@@ -198,6 +219,10 @@ TEST_P(RestorationTest, StrengthensTheArmyUntilRomeIsTakenAndThenPays) {
   UnlockWorldMap();
   CloseAll();
   const float growth = FromEvents(Stats().Army());
+  Game().ArmyMaxModifier.SetValue(1);
+  Game().FleetMaxModifier.SetValue(1);
+  Muster(1000);
+  const int fleetLimit = Stats().Fleet().MaxValue.Value();
   Blackboard().IsRomeFailed = true;
   Game().Turn.SetValue(196);
   PassTurns(1);
@@ -206,6 +231,7 @@ TEST_P(RestorationTest, StrengthensTheArmyUntilRomeIsTakenAndThenPays) {
   EXPECT_EQ(Message(), Text(city.TextKey, city.Bonus * 100, N(100'000), N(city.Soldiers), N(city.Gold), N(100'000)));
   Close();
   EXPECT_FLOAT_EQ(FromEvents(Stats().Army()), growth + city.Bonus);
+  EXPECT_EQ(Stats().Army().MaxValue.Value(), 1000 + 100'000);
   PassTurns(1);
   EXPECT_EQ(Showing(), "none") << "Rome is still free";
 
@@ -222,6 +248,10 @@ TEST_P(RestorationTest, StrengthensTheArmyUntilRomeIsTakenAndThenPays) {
   EXPECT_FALSE(Started("RestoreOfRome"));
   EXPECT_FLOAT_EQ(FromEvents(Stats().Army()), growth);
   EXPECT_FLOAT_EQ(Stats().Gold().CurValue.Value(), gold + city.Gold);
+  // The room given at the start stays, and the reward brings its own.
+  EXPECT_EQ(Stats().Army().MaxValue.Value(), 1000 + 100'000 + static_cast<int>(city.Soldiers));
+  EXPECT_FLOAT_EQ(Stats().Army().CurValue.Value(), 1000 + city.Soldiers);
+  EXPECT_EQ(Stats().Fleet().MaxValue.Value(), fleetLimit + 100'000);
   PassTurns(1);
   EXPECT_FALSE(Started("RestoreOfRome"));
 }

@@ -251,6 +251,20 @@ TEST_F(RomeTest, SubmittingBringsRomanRuleAndNoBattle) {
   EXPECT_EQ(Showing(), "none");
 }
 
+TEST_F(RomeTest, RomanRuleEndsThePersiansTribute) {
+  Begin("athens");
+  Game().Turn.SetValue(80);
+  const float gold = FromEvents(Stats().Gold());
+  ASSERT_TRUE(Engine().RunEventInQueue("PersianVictory"));
+  CloseAll();
+  ASSERT_FLOAT_EQ(FromEvents(Stats().Gold()), gold - 0.3f);
+
+  ASSERT_TRUE(Engine().RunEventInQueue("RomeEmpire"));
+  CloseAll();
+  EXPECT_FALSE(Started("PersianVictory"));
+  EXPECT_FLOAT_EQ(FromEvents(Stats().Gold()), gold - Penalty);
+}
+
 struct EmpireArmy {
   DifficultyLevel Difficulty;
   float Army;
