@@ -157,6 +157,18 @@ TEST_F(HunsTest, WallsRaiseOnlyTheDefence) {
   EXPECT_FLOAT_EQ(city.Modifier, Game().AllianceDefenseModifier.Value() + 0.4f);
 }
 
+TEST_F(HunsTest, AWallIsAddedToTheDefenceModifierBeforeTheOneIsTakenOff) {
+  Invade();
+  // A city that defends badly, whose modifier rounds otherwise if the wall's gain is taken alone.
+  Game().PlayerWarPowerModifier.SetValue(1);
+  Game().PlayerDefenseModifier.SetValue(0.9f);
+  Stats().Culture().CurValue.SetValue(5 * Million);
+  Reopen();
+  Press(2);
+  AwaitAttack();
+  EXPECT_EQ(Battle().Defender.Modifier, Game().AllianceDefenseModifier.Value() + 1.2f - 1);
+}
+
 struct Defence {
   const char* Name;
   float Army;

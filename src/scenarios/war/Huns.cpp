@@ -160,7 +160,7 @@ BattleSide HunnsBattle::PlayerSide() const {
   // The walls raised against the Huns.
   const float walls = Blackboard().HunnsModifiers[DefenceMultiplier];
   player.Power *= walls;
-  player.Modifier += walls - 1;
+  player.Modifier = player.Modifier + walls - 1;
   return player;
 }
 
