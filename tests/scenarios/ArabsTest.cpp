@@ -256,7 +256,7 @@ TEST_F(ArabsTest, ARaidKeepsTheNextThreeTurnsQuiet) {
   EXPECT_TRUE(Card(1).Enabled());
   EXPECT_EQ(Card(1).message()->Text(), "");
   EXPECT_TRUE(Card(2).Enabled());
-  EXPECT_EQ(Card(2).message()->Text(), Text("event_25_action_2_effect") + "\n" + Text("event_25_action_3_effect"));
+  EXPECT_EQ(Card(2).message()->Text(), Text("event_25_action_2_effect")) << "a raid decides no trial";
 
   const float total = Total()[0];
   Press(1);

@@ -105,7 +105,8 @@ TEST_P(RiseArmyTest, IsShownByTheRiseAndMetByTheCitysAttack) {
   EXPECT_FLOAT_EQ(city.Modifier, 1.5f);
   EXPECT_FLOAT_EQ(city.Power, 1500);
   EXPECT_EQ(Card(1).message()->Text(), "");
-  EXPECT_EQ(Card(2).message()->Text(), Text("event_25_action_2_effect") + "\n" + Text("event_25_action_3_effect"));
+  EXPECT_EQ(Card(2).message()->Text(), Text("event_9_action_2_effect"))
+      << "turning back from its own strike costs nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cities, RiseArmyTest,

@@ -203,7 +203,7 @@ EventText ArabicBattle::Describe() const {
 }
 
 std::string ArabicBattle::YieldEffect() const {
-  return Text("event_25_action_2_effect") + "\n" + Text("event_25_action_3_effect");
+  return WayOutWords(/*costsTheCity=*/true, /*failsTheTrial=*/!IsRaid());
 }
 
 void ArabicBattle::ChargeBattle(const BattleResult& result) const {

@@ -139,7 +139,9 @@ std::string EnemyAttacksPlayer::LossLine() const {
   return LocalizationSystem::ReplaceTags("-" + Texts().ReplaceNumber(board.EnemyAttackReward) + icon);
 }
 
-std::string EnemyAttacksPlayer::YieldEffect() const { return Text("event_25_action_2_effect"); }
+std::string EnemyAttacksPlayer::YieldEffect() const {
+  return WayOutWords(/*costsTheCity=*/true, /*failsTheTrial=*/false);
+}
 
 void EnemyAttacksPlayer::ChargeBattle(const BattleResult& result) const {
   Diplomacy().KillCoalitionArmy(SafeFloorToInt(result.EnemyCasualty), BattleType::Attack);
@@ -240,7 +242,9 @@ EventText PlayerAttacksCity::Describe() const {
 }
 
 // Turning back costs nothing, unlike giving way to an enemy at the walls.
-std::string PlayerAttacksCity::YieldEffect() const { return Text("event_9_action_2_effect"); }
+std::string PlayerAttacksCity::YieldEffect() const {
+  return WayOutWords(/*costsTheCity=*/false, /*failsTheTrial=*/false);
+}
 
 void PlayerAttacksCity::ResolveAction(int index) const {
   CityContext* attacked = Attacked();

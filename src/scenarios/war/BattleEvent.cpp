@@ -35,6 +35,13 @@ void BattleEvent::SetSides() const {
   battle.Defender = attacks ? enemySide : playerSide;
 }
 
+std::string BattleEvent::WayOutWords(bool costsTheCity, bool failsTheTrial) {
+  if (!costsTheCity) return Text("event_9_action_2_effect");
+  std::string words = Text("event_25_action_2_effect");
+  if (failsTheTrial) words += "\n" + Text("event_25_action_3_effect");
+  return words;
+}
+
 EventWindow BattleEvent::ShowEffect() const {
   SetSides();
   const EventText text = Describe();

@@ -59,6 +59,10 @@ class BattleEvent : public GameEvent {
   // Writes both sides into the pending battle.
   void SetSides() const;
 
+  // What the card of the way out says that it costs: a city that gives way bears what the victor demands, and may
+  // fail its trial with it; an army that turns back before its own attack loses nothing.
+  static std::string WayOutWords(bool costsTheCity, bool failsTheTrial);
+
   // The last fight, for the result window.
   mutable BattleResult _battleResult;
 

@@ -54,9 +54,7 @@ std::string DorianInvasion::FightEffect() const {
   return Text("event_25_action_1_effect", BattleSystem::WinPowerBonus, BattleSystem::WinPowerTurns);
 }
 
-std::string DorianInvasion::YieldEffect() const {
-  return Text("event_25_action_2_effect") + "\n" + Text("event_25_action_3_effect");
-}
+std::string DorianInvasion::YieldEffect() const { return WayOutWords(/*costsTheCity=*/true, /*failsTheTrial=*/true); }
 
 void DorianInvasion::ChargeBattle(const BattleResult& result) const {
   if (!result.IsPlayerWin) ChargeDefeat();

@@ -170,9 +170,7 @@ EventText HunnsBattle::Describe() const {
                Texts().ReplaceNumber(std::floor(Blackboard().HunnsKilledPeople)))};
 }
 
-std::string HunnsBattle::YieldEffect() const {
-  return Text("event_25_action_2_effect") + "\n" + Text("event_25_action_3_effect");
-}
+std::string HunnsBattle::YieldEffect() const { return WayOutWords(!PlayerAttacks(), !PlayerAttacks()); }
 
 void HunnsBattle::FollowBattle(const BattleResult& result) const {
   // Whoever wins, the horde does not come a second time.

@@ -79,9 +79,7 @@ std::string PersianInvasion::FightEffect() const {
   return Text("event_25_action_1_effect", BattleSystem::WinPowerBonus, BattleSystem::WinPowerTurns);
 }
 
-std::string PersianInvasion::YieldEffect() const {
-  return Text("event_25_action_2_effect") + "\n" + Text("event_25_action_3_effect");
-}
+std::string PersianInvasion::YieldEffect() const { return WayOutWords(/*costsTheCity=*/true, /*failsTheTrial=*/true); }
 
 void PersianInvasion::FollowBattle(const BattleResult& result) const {
   const PersianTactic tactic = Blackboard().PersianTactics;

@@ -106,7 +106,8 @@ EventText RomeBattle::Describe() const {
 }
 
 std::string RomeBattle::YieldEffect() const {
-  return Text("event_25_action_2_effect") + "\n" + Text("event_25_action_3_effect");
+  const bool romeAttacks = Kind() == RomeBattleKind::RomeAttacks;
+  return WayOutWords(romeAttacks, romeAttacks);
 }
 
 void RomeBattle::FollowBattle(const BattleResult& result) const {

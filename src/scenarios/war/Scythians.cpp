@@ -222,7 +222,8 @@ EventText ScythiansBattle::Describe() const {
 }
 
 std::string ScythiansBattle::YieldEffect() const {
-  return Text("event_25_action_2_effect") + "\n" + Text("event_25_action_3_effect");
+  const bool defends = IsTribeAttack(BattleKind());
+  return WayOutWords(defends, defends);
 }
 
 void ScythiansBattle::FollowBattle(const BattleResult& result) const {
