@@ -72,6 +72,8 @@ std::vector<std::function<void()>> WaysToShow(std::string_view event) {
   } else if (event == "HunnsBattle") {
     each(0, 1, [](BlackboardContext& board, int type) { board.HunnsAttackType = type; });
   } else if (event == "RomeBattle") {
+    // Rome's legions are counted from the turn it rises.
+    Game().Turn.SetValue(std::max(Game().Turn.Value(), 80));
     each(1, 3, [](BlackboardContext& board, int type) { board.RomeBattleType = type; });
   } else if (event == "PlayerAttacksCity") {
     each(static_cast<int>(AttackType::RaidPopulation), static_cast<int>(AttackType::Ambush),

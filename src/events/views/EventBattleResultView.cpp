@@ -7,7 +7,8 @@
 namespace halcyon {
 
 std::string EventBattleResultView::LossLines(const BattleSide& side, float losses) {
-  const std::string army = Text("battle_army", Texts().ReplaceNumber(-SafeFloorToInt(losses)));
+  // Negated as a float: a loss that saturates at the smallest whole number has no whole negative.
+  const std::string army = Text("battle_army", Texts().ReplaceNumber(-static_cast<float>(SafeFloorToInt(losses))));
   return LocalizationSystem::ReplaceTags(Colored(ColorWord(side.IsPlayer), Text(side.NameId) + "\n" + army));
 }
 
