@@ -1,6 +1,6 @@
 #include "economy/TechSystem.h"
-#include "scenarios/civic/DiplomacyIncidents.h"
 #include "scenarios/StoryTest.h"
+#include "scenarios/civic/DiplomacyIncidents.h"
 #include "world/DiplomacySystem.h"
 #include "world/TradeOrders.h"
 #include "world/WorldMap.h"

@@ -14,8 +14,7 @@ class FortunesTest : public StoryTest {
   static float Stat(const StatContext& stat) { return stat.CurValue.Value(); }
   static std::vector<StatContext*> AllStats() {
     StatSystem& stats = Stats();
-    return {&stats.Population(), &stats.Production(), &stats.Culture(),
-            &stats.Fleet(),      &stats.Army(),       &stats.Gold()};
+    return {&stats.Population(), &stats.Production(), &stats.Culture(), &stats.Fleet(), &stats.Army(), &stats.Gold()};
   }
   static std::vector<float> Modifiers() {
     std::vector<float> modifiers;

@@ -37,16 +37,17 @@ std::string CityName(const CityContext& city) { return Texts().GetCityName(city.
 
 int CultureReward() { return Techs().CultureReward(); }
 
+// Of a district that yields no such stat, nothing.
 float GoldGrowthAt(std::string_view district, bool staffed) {
   const LocationContext* location = Locations().FindContext(district);
-  if (!location) return 0;
   const Stat& gold = Stats().Gold().Model();
+  if (!location || location->GetStatIndex(gold) < 0) return 0;
   return staffed ? location->GetStatGrowthMaxPopl(gold) : location->GetStatGrowth(gold);
 }
 
 float BestGrowthAt(std::string_view district, const StatContext& stat) {
   const LocationContext* location = Locations().FindContext(district);
-  return location ? location->GetStatGrowthMaxPopl(stat.Model()) : 0;
+  return location && location->GetStatIndex(stat.Model()) >= 0 ? location->GetStatGrowthMaxPopl(stat.Model()) : 0;
 }
 
 // A city that has left the map takes its quarrel with it.
@@ -151,8 +152,8 @@ void DiplomacyIncident::ResolveAction(int /*index*/) const {
 void DiplomacyMarriage::ComputeOffers() const {
   StatSystem& stats = Stats();
   _population = SafeFloorToInt(DowryPeople * static_cast<float>(stats.Population().MaxValue.Value()));
-  _army = std::max(LeastSoldiers,
-                   SafeFloorToInt(DowrySoldiersTurns * BestGrowthAt(LocationIds::Barracks, stats.Army())));
+  _army =
+      std::max(LeastSoldiers, SafeFloorToInt(DowrySoldiersTurns * BestGrowthAt(LocationIds::Barracks, stats.Army())));
   _prodMod = std::max(LeastAmount, std::floor(DowryUpkeepTurns * Game().ConstructionUpkeepTotal.Value()));
   _goldMod = _prodMod;
   _cultMod = static_cast<float>(CultureReward());
@@ -193,8 +194,8 @@ EventWindow DiplomacyMarriage::ShowEffect() const {
       window.Cards.push_back(EventCard::Hidden());
       continue;
     }
-    window.Cards.push_back({Text(city->Model().DescriptionId), GetCityBonus(city->Model().CityType, city->RelationToPlayer),
-                            CityName(*city)});
+    window.Cards.push_back({Text(city->Model().DescriptionId),
+                            GetCityBonus(city->Model().CityType, city->RelationToPlayer), CityName(*city)});
   }
   return window;
 }
@@ -272,8 +273,8 @@ EventWindow Domination::ShowEffect() const {
   stats.AddPopulation(static_cast<float>(newcomers));
   stats.AddProduction(static_cast<float>(production), true);
   stats.AddGold(static_cast<float>(gold), true);
-  return {GoodNews("event_76_title_1"), Text("event_76_descr_1", Number(newcomers), Number(production),
-                                              Number(reward), Number(gold))};
+  return {GoodNews("event_76_title_1"),
+          Text("event_76_descr_1", Number(newcomers), Number(production), Number(reward), Number(gold))};
 }
 
 }  // namespace halcyon

@@ -21,7 +21,7 @@ std::string Number(float value) { return Texts().ReplaceNumber(value); }
 
 float BestGrowthAt(std::string_view district, const StatContext& stat) {
   const LocationContext* location = Locations().FindContext(district);
-  return location ? location->GetStatGrowthMaxPopl(stat.Model()) : 0;
+  return location && location->GetStatIndex(stat.Model()) >= 0 ? location->GetStatGrowthMaxPopl(stat.Model()) : 0;
 }
 
 EventCard Card(std::string_view event, int card, std::string effect, bool enabled = true) {
@@ -101,15 +101,15 @@ EventWindow RequestCredit::ShowEffect() const {
   gold[AskedBack] = SafeFloorToInt(gold[Asked] * 1.5);
   gold[Doubled] = SafeMultiply(gold[Asked], 2);
   gold[DoubledBack] = SafeMultiply(gold[Doubled], 2);
-  return {GoodNews("event_RequestCredit_title"),
-          Text("event_RequestCredit_descr", Number(gold[Asked])),
-          {Card(Name, LoanCard,
-                Text("event_RequestCredit_action_1_effect", Number(gold[Asked]), Number(gold[AskedBack]), CreditTurns)),
-           Card(Name, DoubleLoanCard,
-                Text("event_RequestCredit_action_2_effect", Number(gold[Doubled]), Number(gold[DoubledBack]),
-                     CreditTurns),
-                HasGold(gold[Doubled])),
-           Card(Name, DeclineCard, Text("event_RequestCredit_action_3_effect")), EventCard::Hidden()}};
+  return {
+      GoodNews("event_RequestCredit_title"),
+      Text("event_RequestCredit_descr", Number(gold[Asked])),
+      {Card(Name, LoanCard,
+            Text("event_RequestCredit_action_1_effect", Number(gold[Asked]), Number(gold[AskedBack]), CreditTurns)),
+       Card(Name, DoubleLoanCard,
+            Text("event_RequestCredit_action_2_effect", Number(gold[Doubled]), Number(gold[DoubledBack]), CreditTurns),
+            HasGold(gold[Doubled])),
+       Card(Name, DeclineCard, Text("event_RequestCredit_action_3_effect")), EventCard::Hidden()}};
 }
 
 void RequestCredit::ResolveAction(int index) const {

@@ -90,11 +90,13 @@ class GrandPhilosopher final : public TimedBonus {
 
   // Only its icon tells of it when it starts.
   std::optional<EventText> ShowDialog() const override { return std::nullopt; }
+
  private:
   StatContext& Target() const override { return Stats().Culture(); }
   float Amount() const override { return Bonus; }
   EventText Describe() const override {
-    return {GoodNews("event_GrandPhilosopher_title"), Text("event_GrandPhilosopher_descr", Percent(Bonus), TurnsLeft())};
+    return {GoodNews("event_GrandPhilosopher_title"),
+            Text("event_GrandPhilosopher_descr", Percent(Bonus), TurnsLeft())};
   }
 };
 
