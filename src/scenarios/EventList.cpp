@@ -1,5 +1,7 @@
 #include "scenarios/EventRecords.h"
 #include "scenarios/Trials.h"
+#include "scenarios/civic/DiplomacyIncidents.h"
+#include "scenarios/civic/Fortunes.h"
 #include "scenarios/war/Arabs.h"
 #include "scenarios/war/Attacks.h"
 #include "scenarios/war/Dorians.h"
@@ -67,6 +69,24 @@ std::span<const EventClass> EventClasses() {
       Event<HunnsInvade>("HunnsInvade"),
       Event<HunnsBattle>("HunnsBattle"),
       Event<HunnsVictory>("HunnsVictory"),
+      // Incidents with the other cities.
+      Event<Insult>("Insult"),
+      Event<Revenge>("Revenge"),
+      Event<DiplomacyEnemyRaid>("DiplomacyEnemyRaid"),
+      Event<DiplomacyIncident>("DiplomacyIncident"),
+      Event<DiplomacyMarriage>("DiplomacyMarriage"),
+      Event<DiplomacyCultureChange>("DiplomacyCultureChange"),
+      Event<DiplomacyGifts>("DiplomacyGifts"),
+      Event<Domination>("Domination"),
+      // The fortunes of each kind of city.
+      Event<GrandGeneral>("GrandGeneral"),
+      Event<SlavesHunt>("SlavesHunt"),
+      Event<SlavesHuntReward>("SlavesHuntReward"),
+      Event<RequestCredit>("RequestCredit"),
+      Event<CreditFromPlayer>("CreditFromPlayer"),
+      Event<WealthyAge>("WealthyAge"),
+      Event<GrandPhilosopher>("GrandPhilosopher"),
+      Event<Walkout>("Walkout"),
   };
   return classes;
 }

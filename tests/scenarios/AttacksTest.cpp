@@ -20,6 +20,7 @@ class AttacksTest : public StoryTest {
  protected:
   void SetUp() override {
     Begin("athens");
+    QuietNeighbours();
     Game().Turn.SetValue(100);
     Game().Generals.SetValue(3);
   }
@@ -516,6 +517,7 @@ TEST_F(PlayerAttackTest, EveryHomeSeesBothWindowsInFull) {
   for (const char* home : {"athens", "sparta", "corinth"}) {
     SCOPED_TRACE(home);
     Begin(home);
+    QuietNeighbours();
     Game().Turn.SetValue(100);
     Game().Generals.SetValue(1);
     const char* target = "pella";

@@ -18,6 +18,7 @@ class RomeLegacyTest : public StoryTest {
   // Under Roman rule, with the trial's report read.
   void Rule(std::string_view home = "athens") {
     Begin(home);
+    QuietNeighbours();
     Game().Turn.SetValue(100);
     ASSERT_TRUE(Engine().RunEventInQueue("RomeEmpire"));
     CloseAll();
@@ -177,6 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Cities, InheritanceTest,
 
 TEST_F(RomeLegacyTest, RomeOfTheWorldShrinksAndTurnsAwayWhenItFalls) {
   Begin("athens");
+  QuietNeighbours();
   UnlockWorldMap();
   DiplomacySystem& diplomacy = Diplomacy();
   CityContext& rome = diplomacy.RequireCity("rome");
@@ -216,6 +218,7 @@ class RestorationTest : public RomeLegacyTest, public testing::WithParamInterfac
 TEST_P(RestorationTest, StrengthensTheArmyUntilRomeIsTakenAndThenPays) {
   const Restoration& city = GetParam();
   Begin(city.Home);
+  QuietNeighbours();
   UnlockWorldMap();
   CloseAll();
   const float growth = FromEvents(Stats().Army());

@@ -59,8 +59,8 @@ class EveryEventScreensTest : public ScreenTest, public testing::WithParamInterf
   }
 };
 
-// The battles that their callers word by what they set first: each way in which they may be set. Other events have
-// one way, as the game leaves them.
+// The battles and incidents that their callers word by what they set first: each way in which they may be set. Other
+// events have one way, as the game leaves them.
 std::vector<std::function<void()>> WaysToShow(std::string_view event) {
   std::vector<std::function<void()>> ways;
   const auto each = [&](int first, int last, auto set) {
@@ -81,6 +81,18 @@ std::vector<std::function<void()>> WaysToShow(std::string_view event) {
            board.PlayerCityAttackId = "knossos";
            board.PlayerCityAttackType = static_cast<AttackType>(type);
          });
+  } else if (event == "Insult" || event == "Revenge") {
+    ways.emplace_back([] { Blackboard().InsultCityId = "knossos"; });
+  } else if (event == "DiplomacyEnemyRaid" || event == "DiplomacyIncident" || event == "DiplomacyCultureChange" ||
+             event == "DiplomacyGifts") {
+    ways.emplace_back([] { Blackboard().DiplomacyCultureChangeCityId = "knossos"; });
+  } else if (event == "DiplomacyMarriage") {
+    // A bride of each kind of city, and a lone one.
+    ways.emplace_back([] { Blackboard().DiplomacyMarriageCities = {"pella", "knossos", "larissa", "rhodes"}; });
+    ways.emplace_back([] { Blackboard().DiplomacyMarriageCities = {"miletus", "", "", ""}; });
+  } else if (event == "Domination") {
+    // Only the others' learning, or their people, workshops and gold too.
+    each(2, 4, [](BlackboardContext& board, int ratio) { board.Domination = ratio; });
   }
   if (ways.empty()) ways.emplace_back([] {});
   return ways;

@@ -19,6 +19,7 @@ TEST(CalendarTest, YearsShortenTowardsThePresent) {
 
 TEST_F(GameSceneTest, ALateCityCountsItsTurnsFromOneAndTheEraTurnsAtAHundred) {
   StartGame("sparta");
+  QuietNeighbours();
   EXPECT_EQ(Calendar(), "End turn 1, 1300 BC");
   Game().Turn.SetValue(99);
   EndTurn();

@@ -70,6 +70,7 @@ TEST_F(SaveLoadTest, TheAutosaveHoldsTheLastDueTurnBeforeItAdvanced) {
   for (const auto& [interval, turn] : lastSavedByInterval) {
     Config::SetAutosave(interval);
     StartGame("sparta");
+    QuietNeighbours();
     EndTurn(7);
     EXPECT_EQ(SavedTurn("autosave"), turn) << "every " << interval;
   }

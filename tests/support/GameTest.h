@@ -18,6 +18,11 @@ class GameTest : public SandboxTest {
   void Launch();
   // Launches, begins a game with the city's default paradigm, passes the loading screen and the welcome.
   void StartGame(std::string_view homeId, DifficultyLevel difficulty = DifficultyLevel::Normal);
+  // Keeps the neighbours' incidents and their example out of a test's turns, where their windows would open.
+  static void QuietNeighbours() {
+    Blackboard().DominationLifeTime = MaxInt;
+    Game().DiplomacyEventTurns = std::numeric_limits<int>::min();
+  }
   // Waits for the prompt, taps, and waits until the loading screen has lifted.
   void PassLoadingScreen();
   // F5, F6, and through the loading screen.
