@@ -1,13 +1,16 @@
 #include "scenarios/EventRecords.h"
 #include "scenarios/Trials.h"
+#include "scenarios/civic/CultureQuests.h"
+#include "scenarios/civic/TradeQuests.h"
+#include "scenarios/civic/WarQuests.h"
 #include "scenarios/war/Arabs.h"
 #include "scenarios/war/Attacks.h"
 #include "scenarios/war/Dorians.h"
+#include "scenarios/war/Huns.h"
 #include "scenarios/war/MarchEastward.h"
 #include "scenarios/war/Persians.h"
 #include "scenarios/war/Rome.h"
 #include "scenarios/war/RomeLegacy.h"
-#include "scenarios/war/Huns.h"
 #include "scenarios/war/Scythians.h"
 
 namespace halcyon {
@@ -67,6 +70,27 @@ std::span<const EventClass> EventClasses() {
       Event<HunnsInvade>("HunnsInvade"),
       Event<HunnsBattle>("HunnsBattle"),
       Event<HunnsVictory>("HunnsVictory"),
+      // The quests of a city of culture.
+      Event<UnionAttika>("UnionAttika"),
+      Event<DiplomacyAge>("DiplomacyAge"),
+      Event<TradeRace>("TradeRace"),
+      Event<ClassicAge>("ClassicAge"),
+      Event<UnionGreece>("UnionGreece"),
+      Event<TradePartners>("TradePartners"),
+      // The quests of a city of war.
+      Event<SourceOfSlaves>("SourceOfSlaves"),
+      Event<GreeceHegemon>("GreeceHegemon"),
+      Event<SpartaReforms>("SpartaReforms"),
+      Event<GreeceConquest>("GreeceConquest"),
+      Event<RaidForSlaves>("RaidForSlaves"),
+      // The quests of a city of trade.
+      Event<StartupCapital>("StartupCapital"),
+      Event<UsefulConnections>("UsefulConnections"),
+      Event<FirstPurchases>("FirstPurchases"),
+      Event<CommercialFleet>("CommercialFleet"),
+      Event<LuxuryLife>("LuxuryLife"),
+      Event<BuyingGreece>("BuyingGreece"),
+      Event<RiskyInvestments>("RiskyInvestments"),
   };
   return classes;
 }
