@@ -1,7 +1,10 @@
 #include "scenarios/EventRecords.h"
 #include "scenarios/Trials.h"
+#include "scenarios/civic/CultureQuests.h"
 #include "scenarios/civic/DiplomacyIncidents.h"
 #include "scenarios/civic/Fortunes.h"
+#include "scenarios/civic/TradeQuests.h"
+#include "scenarios/civic/WarQuests.h"
 #include "scenarios/war/Arabs.h"
 #include "scenarios/war/Attacks.h"
 #include "scenarios/war/Dorians.h"
@@ -87,6 +90,27 @@ std::span<const EventClass> EventClasses() {
       Event<WealthyAge>("WealthyAge"),
       Event<GrandPhilosopher>("GrandPhilosopher"),
       Event<Walkout>("Walkout"),
+      // The quests of a city of culture.
+      Event<UnionAttika>("UnionAttika"),
+      Event<DiplomacyAge>("DiplomacyAge"),
+      Event<TradeRace>("TradeRace"),
+      Event<ClassicAge>("ClassicAge"),
+      Event<UnionGreece>("UnionGreece"),
+      Event<TradePartners>("TradePartners"),
+      // The quests of a city of war.
+      Event<SourceOfSlaves>("SourceOfSlaves"),
+      Event<GreeceHegemon>("GreeceHegemon"),
+      Event<SpartaReforms>("SpartaReforms"),
+      Event<GreeceConquest>("GreeceConquest"),
+      Event<RaidForSlaves>("RaidForSlaves"),
+      // The quests of a city of trade.
+      Event<StartupCapital>("StartupCapital"),
+      Event<UsefulConnections>("UsefulConnections"),
+      Event<FirstPurchases>("FirstPurchases"),
+      Event<CommercialFleet>("CommercialFleet"),
+      Event<LuxuryLife>("LuxuryLife"),
+      Event<BuyingGreece>("BuyingGreece"),
+      Event<RiskyInvestments>("RiskyInvestments"),
   };
   return classes;
 }

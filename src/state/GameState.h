@@ -45,6 +45,8 @@ class GameState {
   static constexpr float RELATION_DECREASE_RATE = 0.11f;
   static constexpr float RELATION_GROWING_RATE = 0.2f;
   static constexpr float RelationRateFromGreeceHegemon = 0.3f;
+  // The flat population growth that each raid for people adds while the city hunts for slaves.
+  static constexpr float GrowthFromSlaveRaid = 10'000;
   static constexpr int RELATION_START_WAR = 2;
   static constexpr int RELATION_BREAK_ALLIANCE = 7;
   static constexpr int GOOD_QUANT_PER_SHIP = 50;

@@ -8,12 +8,11 @@ namespace halcyon {
 namespace {
 
 constexpr float RaidPenalty = 0.2f;
-constexpr float GrowthFromSlaves = 10'000;
 constexpr float RandomRaidChance = 0.4f;
 constexpr float RandomInvasionChance = 0.45f;
 
 void TakeCaptives(CityContext& city, float captives) {
-  if (Scenario().IsEventStarted("RaidForSlaves")) Game().PopulationGrowthRawBonus.Add(GrowthFromSlaves);
+  if (Scenario().IsEventStarted("RaidForSlaves")) Game().PopulationGrowthRawBonus.Add(GameState::GrowthFromSlaveRaid);
   Stats().AddPopulation(captives);
   city.Population.Add(-captives);
   Scenario().TryCompleteEvent("RaidForSlaves", false);

@@ -16,12 +16,16 @@ class EventWindowsTest : public GameTest {
  protected:
   void SetUp() override {
     StartGame("athens");
+    // The probes stand alone on the screen.
+    EventSystem().AbortEvent("UnionAttika");
+    Step();
     _probes.emplace(Screens());
   }
   // The probes stand in for the game's events, so the hints that wait for the Dorians, the turn that looks for
   // Rome's restoration and the alliance that counts Rome's legions find no such event.
   void TearDown() override {
-    for (const char* event : {"DorianInvasion", "RestoreOfRome", "RomeLegionsArmy"}) {
+    for (const char* event :
+         {"DorianInvasion", "RestoreOfRome", "RomeLegionsArmy", "TradePartners", "RiskyInvestments", "RaidForSlaves"}) {
       TakeLogLine(LogType::Error, std::string("Unsupported event: ") + event);
     }
   }

@@ -50,14 +50,6 @@ class ScythiansTest : public StoryTest {
     }
     Close();
   }
-  // A won battle asks the quests of Greece whether it completes them; none of them is in the game yet.
-  bool AskedForTheQuestsOfGreece() {
-    bool asked = true;
-    for (const std::string_view quest : {"BuyingGreece", "GreeceConquest", "GreeceHegemon"}) {
-      asked = TakeLogLine(LogType::Error, "Unsupported event: " + std::string(quest)) && asked;
-    }
-    return asked;
-  }
   static std::string Number(float value) { return Texts().ReplaceNumber(value); }
   static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
   static const BattleContext& Battle() { return Battles().GetOrCreateEventBattle("57"); }
@@ -239,7 +231,6 @@ TEST_P(ScythianDefenceTest, DecidesTheTrialAndALossLetsTheTribeSettle) {
   }
   ExpectReport(won);
   EXPECT_EQ(Outcome(), won ? TrialOutcome::Won : TrialOutcome::Failed);
-  EXPECT_EQ(AskedForTheQuestsOfGreece(), won);
   EXPECT_FALSE(Battles().HasBattleContext("57"));
   if (won) {
     // The Dacians fell to the last man.
@@ -316,7 +307,6 @@ TEST_P(ScythianStrikeTest, OnAllThreeEndsTheInvasionOnceFought) {
   Close();
   ExpectReport(won);
   EXPECT_EQ(Outcome(), strike.Outcome);
-  EXPECT_EQ(AskedForTheQuestsOfGreece(), won);
   EXPECT_FALSE(Started("ScythiansInvade"));
   if (won) {
     ASSERT_EQ(Showing(), "dialog WarTraditions");
@@ -370,7 +360,6 @@ TEST_F(ScythiansTest, ARevengeMeetsTheTribeAtItsCampUntilItIsWon) {
   EXPECT_EQ(Message(), LocalizationSystem::ReplaceTags(Colored("red", Text("battle_result_status_4"))));
   Close();
   EXPECT_EQ(Showing(), "none");
-  EXPECT_FALSE(AskedForTheQuestsOfGreece());
   EXPECT_LT(Blackboard().Dacians[0], 6 * Million);
   EXPECT_TRUE(Started("VictoryDacians"));
   EXPECT_FLOAT_EQ(Game().PopulationMaxModifier.Value(), limit - 0.1f);
@@ -392,12 +381,32 @@ TEST_F(ScythiansTest, ARevengeMeetsTheTribeAtItsCampUntilItIsWon) {
   EXPECT_EQ(Message(), LocalizationSystem::ReplaceTags(Colored("green", Text("battle_result_status_18"))));
   Close();
   EXPECT_EQ(Showing(), "none");
-  EXPECT_TRUE(AskedForTheQuestsOfGreece());
   EXPECT_FALSE(Started("VictoryDacians"));
   EXPECT_FLOAT_EQ(Game().PopulationMaxModifier.Value(), limit);
   EXPECT_FLOAT_EQ(FromEvents(Stats().Population()), growth);
   // The trial stays lost.
   EXPECT_EQ(Outcome(), TrialOutcome::Failed);
+}
+
+// A won battle asks the quests of Greece at once whether it completes them, before the next turn asks.
+TEST_F(ScythiansTest, AWonBattleCompletesAQuestOfGreeceAtOnce) {
+  Invade();
+  CloseAll();
+  ASSERT_TRUE(Engine().RunEventInQueue("GreeceHegemon"));
+  CloseAll();
+  Muster(1e9f);
+  AwaitAttack();
+  Game().ConquredCities = 100;
+  ASSERT_TRUE(Started("GreeceHegemon"));
+  Press(1);
+  std::vector<std::string> shown;
+  while (Showing() != "none" && shown.size() < 10) {
+    shown.push_back(Showing());
+    Close();
+  }
+  EXPECT_THAT(shown, testing::Contains("dialog GreeceHegemon"));
+  EXPECT_FALSE(Started("GreeceHegemon"));
+  EXPECT_TRUE(TakeLog(LogType::Warning, " achiv6ach "));
 }
 
 class TribeVictoryTest : public ScythiansTest, public testing::WithParamInterface<int> {};

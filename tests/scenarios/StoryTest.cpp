@@ -5,6 +5,12 @@
 namespace halcyon {
 void StoryTest::Begin(std::string_view home, DifficultyLevel difficulty) {
   StartGame(home, difficulty);
+  for (const char* quest : {"UnionAttika", "SourceOfSlaves", "UsefulConnections"}) Engine().AbortEvent(quest);
+  CloseAll();
+}
+
+void StoryTest::BeginWithQuests(std::string_view home) {
+  StartGame(home);
   CloseAll();
 }
 

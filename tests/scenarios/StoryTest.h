@@ -12,8 +12,10 @@ namespace halcyon {
 // The whole game with its events, played through the buttons of their windows and icons.
 class StoryTest : public GameTest {
  protected:
-  // Starts a game and closes whatever its first turn opened.
+  // Starts a game and closes whatever its first turn opened. The city's first quest is called off, so that a story
+  // is told without the chain's windows; BeginWithQuests keeps it.
   void Begin(std::string_view home, DifficultyLevel difficulty = DifficultyLevel::Normal);
+  void BeginWithQuests(std::string_view home);
   void SaveLoad();
 
   static GameEventSystem& Engine() { return EventSystem(); }

@@ -32,6 +32,8 @@ class DistrictViewsTest : public GameTest {
     fields.Productivity = {0.5f};
     fields.Efficiency = {1};
     Stats().Population().SetModifier(StatModifierType::FromDefaults, 1);
+    // Without the first quest's bonus to growth.
+    Stats().Population().SetModifier(StatModifierType::FromEvents, 0);
     return Staff("fields", 1000, 500, 504);
   }
 
