@@ -1,13 +1,15 @@
 #include "scenarios/EventRecords.h"
 #include "scenarios/Trials.h"
+#include "scenarios/civic/EndGame.h"
+#include "scenarios/civic/Union.h"
 #include "scenarios/war/Arabs.h"
 #include "scenarios/war/Attacks.h"
 #include "scenarios/war/Dorians.h"
+#include "scenarios/war/Huns.h"
 #include "scenarios/war/MarchEastward.h"
 #include "scenarios/war/Persians.h"
 #include "scenarios/war/Rome.h"
 #include "scenarios/war/RomeLegacy.h"
-#include "scenarios/war/Huns.h"
 #include "scenarios/war/Scythians.h"
 
 namespace halcyon {
@@ -67,6 +69,17 @@ std::span<const EventClass> EventClasses() {
       Event<HunnsInvade>("HunnsInvade"),
       Event<HunnsBattle>("HunnsBattle"),
       Event<HunnsVictory>("HunnsVictory"),
+      // The union of Greece, the empires of the world, and the unions that make the city its master.
+      Event<UnionGreeceBizantia>("UnionGreeceBizantia"),
+      Event<NewEmpireAthens>("NewEmpireAthens"),
+      Event<NewEmpireSparta>("NewEmpireSparta"),
+      Event<NewEmpireCorinth>("NewEmpireCorinth"),
+      Event<NewEmpireBezantia>("NewEmpireBezantia"),
+      Event<ConquerWorld>("ConquerWorld"),
+      // The end of the game, and the points of civilization.
+      Event<EndGameWarning>("EndGameWarning"),
+      Event<EndGame>("EndGame"),
+      Event<CivPoints>("CivPoints"),
   };
   return classes;
 }
