@@ -11,13 +11,13 @@ namespace {
 
 using enum StatModifierType;
 
-constexpr float EmpirePopulationBonus = 10'000;
-constexpr float EmpireWealthBonus = 300'000;
 constexpr float SuperCraftBonus = 300'000;
 constexpr float PhilosopherStoneBonus = 50'000;
 
 float EmpireBonus(float bonus) { return Game().HasBizantiaBonus.Value() ? bonus : 0; }
-float PopulationBonus() { return Game().PopulationGrowthRawBonus.Value() + EmpireBonus(EmpirePopulationBonus); }
+float PopulationBonus() {
+  return Game().PopulationGrowthRawBonus.Value() + EmpireBonus(StatSystem::EmpirePopulationBonus);
+}
 float FoodEaten(const StatContext& population) { return population.CurValue.Value() * Game().Consumption(); }
 float TradeIncome(const StatContext& stat) { return stat[FromTrade] * Game().GoldFromTradeModifier.Value(); }
 
@@ -92,7 +92,7 @@ float StatSystem::CalculatePopulation(StatTerm term) {
 
   population.Growth.Add(-population[FromTradeCost]);
   if (term == StatTerm::TradeCost) return population[FromTradeCost];
-  if (const auto share = ShareOf(term, population, sum, {.OfEvents = EmpireBonus(EmpirePopulationBonus)})) {
+  if (const auto share = ShareOf(term, population, sum, {.OfEvents = EmpireBonus(StatSystem::EmpirePopulationBonus)})) {
     return term == StatTerm::Events ? Game().PopulationGrowthRawBonus.Value() + *share : *share;
   }
 
@@ -115,7 +115,8 @@ float StatSystem::CalculateProduction(StatTerm term) {
   StatContext& production = Production();
   const float locations =
       production[FromLocationCenter] + production[FromLocationProduction] + production[FromLocationGold];
-  const FlatBonus bonus{Game().IsSuperCraftReached.Value() ? SuperCraftBonus : 0, EmpireBonus(EmpireWealthBonus)};
+  const FlatBonus bonus{Game().IsSuperCraftReached.Value() ? SuperCraftBonus : 0,
+                        EmpireBonus(StatSystem::EmpireWealthBonus)};
   const float sum = SumSources(production, term, locations, bonus.OfDefaults + bonus.OfEvents);
   Game().ProductionRawGrowth.SetOrigin(sum);
   if (IsSource(term)) return sum;
@@ -129,7 +130,7 @@ float StatSystem::CalculateCulture(StatTerm term) {
   const float locations = culture[FromLocationCenter] + culture[FromLocationCulture] + culture[FromLocationGold] +
                           culture[FromLocationProduction];
   const FlatBonus bonus{Techs().IsResearched("philosopher_stone_1") ? PhilosopherStoneBonus : 0,
-                        EmpireBonus(EmpireWealthBonus)};
+                        EmpireBonus(StatSystem::EmpireWealthBonus)};
   const float sum = SumSources(culture, term, locations, bonus.OfDefaults + bonus.OfEvents);
   if (IsSource(term)) return sum;
 
@@ -201,7 +202,7 @@ float StatSystem::CalculateGold(StatTerm term) {
   if (term == StatTerm::Colony) return gold[FromColony];
   gold.Growth.Add(multiplier.Scale(gold[FromColony]));
 
-  const float empire = EmpireBonus(EmpireWealthBonus);
+  const float empire = EmpireBonus(StatSystem::EmpireWealthBonus);
   const float interest = BankInterest(gold);
   const float monument = MonumentIncome();
   const float bonus = empire + interest + monument;

@@ -16,6 +16,10 @@ enum class LossType { None, Population, Production, Culture, AllWealth };
 // Each group of operations names the file that holds it.
 class StatSystem final : public ContextSystem<StatContext> {
  public:
+  // What the eastern empire adds to the growth of each turn: people, and each of production, culture and gold.
+  static constexpr float EmpirePopulationBonus = 10'000;
+  static constexpr float EmpireWealthBonus = 300'000;
+
   StatSystem() : ContextSystem(State().Stats) {}
 
   void Initialize() override;

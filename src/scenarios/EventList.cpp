@@ -2,8 +2,10 @@
 #include "scenarios/Trials.h"
 #include "scenarios/civic/CultureQuests.h"
 #include "scenarios/civic/DiplomacyIncidents.h"
+#include "scenarios/civic/EndGame.h"
 #include "scenarios/civic/Fortunes.h"
 #include "scenarios/civic/TradeQuests.h"
+#include "scenarios/civic/Union.h"
 #include "scenarios/civic/WarQuests.h"
 #include "scenarios/war/Arabs.h"
 #include "scenarios/war/Attacks.h"
@@ -111,6 +113,17 @@ std::span<const EventClass> EventClasses() {
       Event<LuxuryLife>("LuxuryLife"),
       Event<BuyingGreece>("BuyingGreece"),
       Event<RiskyInvestments>("RiskyInvestments"),
+      // The union of Greece, the empires of the world, and the unions that make the city its master.
+      Event<UnionGreeceBizantia>("UnionGreeceBizantia"),
+      Event<NewEmpireAthens>("NewEmpireAthens"),
+      Event<NewEmpireSparta>("NewEmpireSparta"),
+      Event<NewEmpireCorinth>("NewEmpireCorinth"),
+      Event<NewEmpireBezantia>("NewEmpireBezantia"),
+      Event<ConquerWorld>("ConquerWorld"),
+      // The end of the game, and the points of civilization.
+      Event<EndGameWarning>("EndGameWarning"),
+      Event<EndGame>("EndGame"),
+      Event<CivPoints>("CivPoints"),
   };
   return classes;
 }

@@ -259,7 +259,8 @@ TEST_F(EventWindowsTest, TheUnionChoiceDecidesTheEmpireAndLetsTheQueueOn) {
     EXPECT_EQ(Screens().dialog()->title()->Text(), "News") << "the news waited for the choice";
     // No store runs under the tests.
     TakeLog(LogType::Warning, "achievement");
-    // The eastern empire ends the tribute to Persia, which the probes do not know.
+    // The probes know neither the empire's greeting nor, in the east, the tribute to Persia that it ends.
+    TakeLogLine(LogType::Error, east ? "Unsupported event: NewEmpireBezantia" : "Unsupported event: NewEmpireAthens");
     TakeLogLine(LogType::Error, "Unsupported event: PersianVictory");
   }
 }

@@ -10,9 +10,7 @@ inline constexpr std::string_view UnwrittenEvents[]{
     "BoughtPolis",
     "ChristiansInfluence",
     "ColonyInvestment",
-    "ConquerWorld",
     "CreateColony",
-    "EndGameWarning",
     "ExploreEventBonus",
     "ExploringRandom",
     "GoldCollapse",
@@ -27,10 +25,6 @@ inline constexpr std::string_view UnwrittenEvents[]{
     "MinoanEruption",
     "NewAgeBegins",
     "NewCityLevel",
-    "NewEmpireAthens",
-    "NewEmpireBezantia",
-    "NewEmpireCorinth",
-    "NewEmpireSparta",
     "NewLevelResearch",
     "OverPopulation",
     "PeaceAges",
@@ -44,7 +38,6 @@ inline constexpr std::string_view UnwrittenEvents[]{
     "RiseOfCristians",
     "Solon",
     "TradeEventBonus",
-    "UnionGreeceBizantia",
 };
 
 }  // namespace halcyon
