@@ -15,10 +15,10 @@ class EventScreensTest : public ScreenTest {
     _probes.emplace(Screens());
   }
   // The probes stand in for the game's events, so the hints that wait for the Dorians, the turn that looks for
-  // Rome's restoration and the alliance that counts Rome's legions find no such event.
+  // Rome's restoration, the alliance that counts Rome's legions and the union's new empire find no such event.
   void TearDown() override {
     for (const char* event : {"DorianInvasion", "RestoreOfRome", "RomeLegionsArmy", "GreeceHegemon", "TradePartners",
-                              "RiskyInvestments", "RaidForSlaves"}) {
+                              "RiskyInvestments", "RaidForSlaves", "NewEmpireAthens"}) {
       TakeLogLine(LogType::Error, std::string("Unsupported event: ") + event);
     }
   }
