@@ -153,6 +153,23 @@ EMBLEMS = {
     'scythians': horse_and_bow,
     'huns': bow_and_noose,
     'arabs': bold('camel', 108),
+    'assembly': bold('podium', 108),
+    'wheat': bold('wheat', 112),
+    'coins': bold('coins', 108),
+    'ship': bold('trireme', 116),
+    'lyre': bold('lyre', 108),
+    'colony': bold('village', 110),
+    'compass': bold('compass', 108),
+    'plague': bold('death-skull', 104),
+    'preacher': bold('scroll-unfurled', 108),
+    'debt': bold('pay-money', 108),
+    'famine': bold('bowl-of-rice', 108),
+    'envoy': bold('caduceus', 112),
+    'rings': bold('linked-rings', 108),
+    'quarrel': bold('fist', 104),
+    'quake': bold('earth-crack', 108),
+    'crown': bold('laurel-crown', 112),
+    'globe': bold('globe', 108),
 }
 
 

@@ -4,7 +4,7 @@ from icons import icon
 from palette import GOLD, INK, IVORY, WINE
 from svg import place, rect, tag
 
-from . import cast, horses, props, wars
+from . import cast, civic, horses, props, wars
 from .body import POSES
 from .figures import carrying, facing_left, figure, staff
 from .vase import FIELD_TOP, GROUND_LINE, WIDTH, frieze
@@ -119,7 +119,7 @@ def final():
 
 
 PAINTINGS = {draw.__name__: draw for draw in (dorians, victory, defeat, peace, slaves, glory, trials, welcome, union,
-                                              final)} | wars.PAINTINGS
+                                              final)} | wars.PAINTINGS | civic.PAINTINGS
 
 
 def painting(name):
