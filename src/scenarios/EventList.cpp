@@ -1,13 +1,15 @@
 #include "scenarios/EventRecords.h"
 #include "scenarios/Trials.h"
+#include "scenarios/civic/Christians.h"
+#include "scenarios/civic/Plague.h"
 #include "scenarios/war/Arabs.h"
 #include "scenarios/war/Attacks.h"
 #include "scenarios/war/Dorians.h"
+#include "scenarios/war/Huns.h"
 #include "scenarios/war/MarchEastward.h"
 #include "scenarios/war/Persians.h"
 #include "scenarios/war/Rome.h"
 #include "scenarios/war/RomeLegacy.h"
-#include "scenarios/war/Huns.h"
 #include "scenarios/war/Scythians.h"
 
 namespace halcyon {
@@ -67,6 +69,20 @@ std::span<const EventClass> EventClasses() {
       Event<HunnsInvade>("HunnsInvade"),
       Event<HunnsBattle>("HunnsBattle"),
       Event<HunnsVictory>("HunnsVictory"),
+      // The rise of the Christians.
+      Event<RiseOfCristians>("RiseOfCristians"),
+      Event<ChristiansInfluence>("ChristiansInfluence"),
+      Event<CristianReforms>("CristianReforms"),
+      Event<CristianRiot>("CristianRiot"),
+      Event<CristianVictory>("CristianVictory"),
+      Event<CristianAge>("CristianAge"),
+      // The plague.
+      Event<Plague>("Plague"),
+      Event<PlagueCityBlock>("PlagueCityBlock"),
+      Event<PlagueCloseAll>("PlagueCloseAll"),
+      Event<PlagueDefeat>("PlagueDefeat"),
+      Event<PlagueVictory>("PlagueVictory"),
+      Event<PlagueNewLife>("PlagueNewLife"),
   };
   return classes;
 }

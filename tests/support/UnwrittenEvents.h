@@ -9,7 +9,6 @@ namespace halcyon {
 inline constexpr std::string_view UnwrittenEvents[]{
     "BoughtPolis",
     "BuyingGreece",
-    "ChristiansInfluence",
     "ClassicAge",
     "ColonyInvestment",
     "CommercialFleet",
@@ -53,7 +52,6 @@ inline constexpr std::string_view UnwrittenEvents[]{
     "OverPopulation",
     "PeaceAges",
     "Periandr",
-    "Plague",
     "RaidForSlaves",
     "RandomChangeCulture",
     "RandomEvent",
@@ -62,7 +60,6 @@ inline constexpr std::string_view UnwrittenEvents[]{
     "RandomSendGifts",
     "RequestCredit",
     "Revenge",
-    "RiseOfCristians",
     "RiskyInvestments",
     "SlavesHunt",
     "SlavesHuntReward",
