@@ -1,9 +1,11 @@
 #include "scenarios/EventRecords.h"
 #include "scenarios/Trials.h"
+#include "scenarios/civic/Christians.h"
 #include "scenarios/civic/CultureQuests.h"
 #include "scenarios/civic/DiplomacyIncidents.h"
 #include "scenarios/civic/EndGame.h"
 #include "scenarios/civic/Fortunes.h"
+#include "scenarios/civic/Plague.h"
 #include "scenarios/civic/TradeQuests.h"
 #include "scenarios/civic/Union.h"
 #include "scenarios/civic/WarQuests.h"
@@ -124,6 +126,20 @@ std::span<const EventClass> EventClasses() {
       Event<EndGameWarning>("EndGameWarning"),
       Event<EndGame>("EndGame"),
       Event<CivPoints>("CivPoints"),
+      // The rise of the Christians.
+      Event<RiseOfCristians>("RiseOfCristians"),
+      Event<ChristiansInfluence>("ChristiansInfluence"),
+      Event<CristianReforms>("CristianReforms"),
+      Event<CristianRiot>("CristianRiot"),
+      Event<CristianVictory>("CristianVictory"),
+      Event<CristianAge>("CristianAge"),
+      // The plague.
+      Event<Plague>("Plague"),
+      Event<PlagueCityBlock>("PlagueCityBlock"),
+      Event<PlagueCloseAll>("PlagueCloseAll"),
+      Event<PlagueDefeat>("PlagueDefeat"),
+      Event<PlagueVictory>("PlagueVictory"),
+      Event<PlagueNewLife>("PlagueNewLife"),
   };
   return classes;
 }

@@ -22,10 +22,10 @@ class EventWindowsTest : public GameTest {
     _probes.emplace(Screens());
   }
   // The probes stand in for the game's events, so the hints that wait for the Dorians, the turn that looks for
-  // Rome's restoration and the alliance that counts Rome's legions find no such event.
+  // Rome's restoration or for the Christians, and the alliance that counts Rome's legions find no such event.
   void TearDown() override {
-    for (const char* event :
-         {"DorianInvasion", "RestoreOfRome", "RomeLegionsArmy", "TradePartners", "RiskyInvestments", "RaidForSlaves"}) {
+    for (const char* event : {"DorianInvasion", "RestoreOfRome", "RiseOfCristians", "RomeLegionsArmy", "TradePartners",
+                              "RiskyInvestments", "RaidForSlaves"}) {
       TakeLogLine(LogType::Error, std::string("Unsupported event: ") + event);
     }
   }

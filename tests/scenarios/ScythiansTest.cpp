@@ -248,9 +248,11 @@ TEST_P(ScythianDefenceTest, DecidesTheTrialAndALossLetsTheTribeSettle) {
   EXPECT_FLOAT_EQ(Game().PopulationMaxModifier.Value(), limit - 0.1f);
   EXPECT_FLOAT_EQ(FromEvents(Stats().Population()), growth - 0.1f);
   PassTurns(CountdownTurns);
+  // Meanwhile the Christians have come at turn 145, and their share cuts the growth of the people.
+  CloseAll();
   EXPECT_FALSE(Started("VictoryDacians"));
   EXPECT_FLOAT_EQ(Game().PopulationMaxModifier.Value(), limit);
-  EXPECT_FLOAT_EQ(FromEvents(Stats().Population()), growth);
+  EXPECT_FLOAT_EQ(FromEvents(Stats().Population()), growth - Blackboard().CristianPenalty);
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, ScythianDefenceTest,
@@ -476,6 +478,8 @@ TEST_F(ScythiansTest, TheTribesAndTheirPenaltyOutlastASaveAndALoad) {
   Close();
 
   PassTurns(3);
+  // The Christians come at turn 145.
+  CloseAll();
   SaveLoad();
   EXPECT_EQ(Engine().GetEventDuration("VictoryOstrogoths"), CountdownTurns - 3);
   EXPECT_FLOAT_EQ(Game().PopulationMaxModifier.Value(), limit - 0.1f);

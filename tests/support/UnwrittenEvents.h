@@ -8,7 +8,6 @@ namespace halcyon {
 // each such request as an unsupported event; a name leaves this list when its class joins the game.
 inline constexpr std::string_view UnwrittenEvents[]{
     "BoughtPolis",
-    "ChristiansInfluence",
     "ColonyInvestment",
     "CreateColony",
     "ExploreEventBonus",
@@ -29,13 +28,11 @@ inline constexpr std::string_view UnwrittenEvents[]{
     "OverPopulation",
     "PeaceAges",
     "Periandr",
-    "Plague",
     "RandomChangeCulture",
     "RandomEvent",
     "RandomInvasion",
     "RandomRaid",
     "RandomSendGifts",
-    "RiseOfCristians",
     "Solon",
     "TradeEventBonus",
 };
