@@ -1,5 +1,6 @@
 #include "scenarios/EventRecords.h"
 #include "scenarios/Trials.h"
+#include "scenarios/civic/Milestones.h"
 #include "scenarios/war/Arabs.h"
 #include "scenarios/war/Attacks.h"
 #include "scenarios/war/Dorians.h"
@@ -67,6 +68,21 @@ std::span<const EventClass> EventClasses() {
       Event<HunnsInvade>("HunnsInvade"),
       Event<HunnsBattle>("HunnsBattle"),
       Event<HunnsVictory>("HunnsVictory"),
+      // Fixed moments of the story, and the milestones of the city.
+      Event<MinoanEruption>("MinoanEruption"),
+      Event<Hilon>("Hilon"),
+      Event<Periandr>("Periandr"),
+      Event<Solon>("Solon"),
+      Event<NewAgeBegins>("NewAgeBegins"),
+      Event<PeaceAges>("PeaceAges"),
+      Event<PeaceAgesReward<1>>("PeaceAgesReward_1"),
+      Event<PeaceAgesReward<2>>("PeaceAgesReward_2"),
+      Event<PeaceAgesReward<3>>("PeaceAgesReward_3"),
+      Event<PeaceAgesReward<4>>("PeaceAgesReward_4"),
+      Event<NewCityLevel>("NewCityLevel"),
+      Event<NewLevelResearch>("NewLevelResearch"),
+      Event<TradeEventBonus>("TradeEventBonus"),
+      Event<LycurgusLaws>("LycurgusLaws"),
   };
   return classes;
 }
