@@ -1,14 +1,15 @@
 #include "scenarios/EventRecords.h"
 #include "scenarios/Trials.h"
+#include "scenarios/civic/Colonies.h"
 #include "scenarios/civic/Milestones.h"
 #include "scenarios/war/Arabs.h"
 #include "scenarios/war/Attacks.h"
 #include "scenarios/war/Dorians.h"
+#include "scenarios/war/Huns.h"
 #include "scenarios/war/MarchEastward.h"
 #include "scenarios/war/Persians.h"
 #include "scenarios/war/Rome.h"
 #include "scenarios/war/RomeLegacy.h"
-#include "scenarios/war/Huns.h"
 #include "scenarios/war/Scythians.h"
 
 namespace halcyon {
@@ -83,6 +84,15 @@ std::span<const EventClass> EventClasses() {
       Event<NewLevelResearch>("NewLevelResearch"),
       Event<TradeEventBonus>("TradeEventBonus"),
       Event<LycurgusLaws>("LycurgusLaws"),
+      // Colonies, exploration and migrants.
+      Event<CreateColony>("CreateColony"),
+      Event<ColonyInvestment>("ColonyInvestment"),
+      Event<Metropolis>("Metropolis"),
+      Event<ExploreEventBonus>("ExploreEventBonus"),
+      Event<ExploringRandom>("ExploringRandom"),
+      Event<BoughtPolis>("BoughtPolis"),
+      Event<Migration>("Migration"),
+      Event<Assimilation>("Assimilation"),
   };
   return classes;
 }

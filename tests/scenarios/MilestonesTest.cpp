@@ -100,8 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Sparta begins late: the turn that it counts as 18 is turn 42.
         ScriptedBonus{"sparta", "Hilon", 42, {StatIds::Army}, 0.4f, "40", "event_Hilon_title", "event_Hilon_descr"},
-        ScriptedBonus{"corinth", "Periandr", 44, {StatIds::Gold, StatIds::Culture}, 0.4f, "40",
-                      "event_Periandr_title", "event_Periandr_descr"},
+        ScriptedBonus{"corinth",
+                      "Periandr",
+                      44,
+                      {StatIds::Gold, StatIds::Culture},
+                      0.4f,
+                      "40",
+                      "event_Periandr_title",
+                      "event_Periandr_descr"},
         ScriptedBonus{"athens",
                       "Solon",
                       45,
@@ -157,11 +163,12 @@ TEST_P(PeaceRewardTest, TheChosenStatGrowsFasterForTheRewardsCountdown) {
   EXPECT_FLOAT_EQ(FromEvents(loaded), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cards, PeaceRewardTest,
-    testing::Values(PeaceReward{1, StatIds::Population}, PeaceReward{2, StatIds::Gold},
-                    PeaceReward{3, StatIds::Culture}, PeaceReward{4, StatIds::Production}),
-    [](const testing::TestParamInfo<PeaceReward>& reward) { return std::string(reward.param.Stat); });
+INSTANTIATE_TEST_SUITE_P(Cards, PeaceRewardTest,
+                         testing::Values(PeaceReward{1, StatIds::Population}, PeaceReward{2, StatIds::Gold},
+                                         PeaceReward{3, StatIds::Culture}, PeaceReward{4, StatIds::Production}),
+                         [](const testing::TestParamInfo<PeaceReward>& reward) {
+                           return std::string(reward.param.Stat);
+                         });
 
 TEST_F(MilestonesTest, TheLawsOfLycurgusArePassedOneByOneAndForGood) {
   Begin("sparta");
@@ -251,10 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Milestone{"NewCityLevel", "event_73_descr", 10,
                   [] { return Locations().FindContext(LocationIds::Fields)->MaxPopulationModifier.Value(); }, 0.1f},
-        Milestone{"NewLevelResearch", "event_74_descr", 10, [] { return Game().ResearchCostModifier.Value(); },
-                  -0.1f},
-        Milestone{"TradeEventBonus", "event_75_descr", 20, [] { return Game().GoldFromTradeModifier.Value(); },
-                  0.2f},
+        Milestone{"NewLevelResearch", "event_74_descr", 10, [] { return Game().ResearchCostModifier.Value(); }, -0.1f},
+        Milestone{"TradeEventBonus", "event_75_descr", 20, [] { return Game().GoldFromTradeModifier.Value(); }, 0.2f},
         Milestone{"Metropolis", "event_71_descr", 10, [] { return Game().PopulationMaxModifier.Value(); }, 0.1f},
         Milestone{"ExploreEventBonus", "event_72_descr", 10,
                   [] { return Stats().Gold()[StatModifierType::FromDefaults]; }, 0.1f}),

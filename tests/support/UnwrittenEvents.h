@@ -7,14 +7,11 @@ namespace halcyon {
 // The events that the game already asks for by name, and whose classes are still to be written. The engine logs
 // each such request as an unsupported event; a name leaves this list when its class joins the game.
 inline constexpr std::string_view UnwrittenEvents[]{
-    "BoughtPolis",
     "BuyingGreece",
     "ChristiansInfluence",
     "ClassicAge",
-    "ColonyInvestment",
     "CommercialFleet",
     "ConquerWorld",
-    "CreateColony",
     "CreditFromPlayer",
     "DiplomacyAge",
     "DiplomacyCultureChange",
@@ -24,8 +21,6 @@ inline constexpr std::string_view UnwrittenEvents[]{
     "DiplomacyMarriage",
     "Domination",
     "EndGameWarning",
-    "ExploreEventBonus",
-    "ExploringRandom",
     "FirstPurchases",
     "GoldCollapse",
     "GoldCollapseSparta",
@@ -38,8 +33,6 @@ inline constexpr std::string_view UnwrittenEvents[]{
     "INF",
     "Insult",
     "LuxuryLife",
-    "Metropolis",
-    "Migration",
     "NewEmpireAthens",
     "NewEmpireBezantia",
     "NewEmpireCorinth",

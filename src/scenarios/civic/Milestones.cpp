@@ -24,16 +24,14 @@ void AddFromEvents(StatContext& stat, float amount) {
 
 std::optional<EventText> MinoanEruption::ShowDialog() const {
   const LocalizationSystem& texts = Texts();
-  return EventText{BadNews("event_title_23"),
-                   Text("event_descr_23", texts.ReplaceNumber(CultureGrowth * 100),
-                        texts.ReplaceNumber(PopulationGrowth * 100), Duration)};
+  return EventText{BadNews("event_title_23"), Text("event_descr_23", texts.ReplaceNumber(CultureGrowth * 100),
+                                                   texts.ReplaceNumber(PopulationGrowth * 100), Duration)};
 }
 
 EventWindow MinoanEruption::ShowEffect() const {
   const LocalizationSystem& texts = Texts();
-  return {BadNews("event_title_24"),
-          Text("event_descr_24", texts.ReplaceNumber(CultureGrowth * 100), texts.ReplaceNumber(PopulationGrowth * 100),
-               TurnsLeft(*this))};
+  return {BadNews("event_title_24"), Text("event_descr_24", texts.ReplaceNumber(CultureGrowth * 100),
+                                          texts.ReplaceNumber(PopulationGrowth * 100), TurnsLeft(*this))};
 }
 
 void MinoanEruption::Shift(float sign) const {
