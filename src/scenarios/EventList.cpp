@@ -1,10 +1,12 @@
 #include "scenarios/EventRecords.h"
 #include "scenarios/Trials.h"
 #include "scenarios/civic/Christians.h"
+#include "scenarios/civic/Colonies.h"
 #include "scenarios/civic/CultureQuests.h"
 #include "scenarios/civic/DiplomacyIncidents.h"
 #include "scenarios/civic/EndGame.h"
 #include "scenarios/civic/Fortunes.h"
+#include "scenarios/civic/Milestones.h"
 #include "scenarios/civic/Plague.h"
 #include "scenarios/civic/TradeQuests.h"
 #include "scenarios/civic/Union.h"
@@ -140,6 +142,30 @@ std::span<const EventClass> EventClasses() {
       Event<PlagueDefeat>("PlagueDefeat"),
       Event<PlagueVictory>("PlagueVictory"),
       Event<PlagueNewLife>("PlagueNewLife"),
+      // Fixed moments of the story, and the milestones of the city.
+      Event<MinoanEruption>("MinoanEruption"),
+      Event<Hilon>("Hilon"),
+      Event<Periandr>("Periandr"),
+      Event<Solon>("Solon"),
+      Event<NewAgeBegins>("NewAgeBegins"),
+      Event<PeaceAges>("PeaceAges"),
+      Event<PeaceAgesReward<1>>("PeaceAgesReward_1"),
+      Event<PeaceAgesReward<2>>("PeaceAgesReward_2"),
+      Event<PeaceAgesReward<3>>("PeaceAgesReward_3"),
+      Event<PeaceAgesReward<4>>("PeaceAgesReward_4"),
+      Event<NewCityLevel>("NewCityLevel"),
+      Event<NewLevelResearch>("NewLevelResearch"),
+      Event<TradeEventBonus>("TradeEventBonus"),
+      Event<LycurgusLaws>("LycurgusLaws"),
+      // Colonies, exploration and migrants.
+      Event<CreateColony>("CreateColony"),
+      Event<ColonyInvestment>("ColonyInvestment"),
+      Event<Metropolis>("Metropolis"),
+      Event<ExploreEventBonus>("ExploreEventBonus"),
+      Event<ExploringRandom>("ExploringRandom"),
+      Event<BoughtPolis>("BoughtPolis"),
+      Event<Migration>("Migration"),
+      Event<Assimilation>("Assimilation"),
   };
   return classes;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <concepts>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "economy/StatSystem.h"
 #include "events/GameEventSystem.h"
@@ -63,6 +65,38 @@ class TimedBonus : public Notice {
     StatContext& stat = Target();
     Stats().SetStatModifier(stat.Model(), StatModifierType::FromEvents, stat[StatModifierType::FromEvents] + amount);
   }
+};
+
+// A notice that adds to the FromEvents modifiers of a few stats while it runs, and takes the same amounts back when it
+// ends; then every stat is recalculated. An abort takes nothing back.
+class StatsBonus : public Notice {
+ public:
+  void RunEffect() const override { AddToStats(1); }
+  void EndEffect() const override { AddToStats(-1); }
+
+ protected:
+  // What it adds to one stat: negative for a malus.
+  struct Share {
+    StatContext& Stat;
+    float Amount;
+  };
+  virtual std::vector<Share> Lasting() const = 0;
+
+ private:
+  void AddToStats(float sign) const {
+    for (const Share& share : Lasting()) {
+      share.Stat.SetModifier(StatModifierType::FromEvents,
+                             share.Stat[StatModifierType::FromEvents] + sign * share.Amount);
+    }
+    Stats().CalculateAllStats();
+  }
+};
+
+// A notice that starts with its icon only: its window opens when the icon is tapped.
+template <std::derived_from<Notice> Pattern>
+class Quiet : public Pattern {
+ public:
+  std::optional<EventText> ShowDialog() const override { return std::nullopt; }
 };
 
 // A notice that adds the same amount to the FromEvents modifier of all six stats while it runs, and takes it back

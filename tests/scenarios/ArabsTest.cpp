@@ -19,6 +19,8 @@ class ArabsTest : public StoryTest {
   void Invade(std::string_view home = "athens", DifficultyLevel difficulty = DifficultyLevel::Normal) {
     Begin(home, difficulty);
     Game().Turn.SetValue(227);
+    // The invasion lasts longer than the years without a siege that bring an age of peace.
+    Game().WithoutSigesTurns = -100;
     ASSERT_TRUE(Engine().RunEventInQueue("ArabicInvade"));
     ASSERT_EQ(Showing(), "cards ArabicInvade");
   }
@@ -334,6 +336,8 @@ INSTANTIATE_TEST_SUITE_P(Choices, LostRaidTest,
 TEST_F(ArabsTest, TheFinalBattleComesBetweenTheThirdNewCityAndTheDivision) {
   Begin("athens");
   Game().Turn.SetValue(226);
+  // The invasion lasts longer than the years without a siege that bring an age of peace.
+  Game().WithoutSigesTurns = -100;
   PassTurns(1);
   ASSERT_EQ(Showing(), "dialog ArabicRise");
   Close();

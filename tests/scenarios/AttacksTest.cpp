@@ -55,6 +55,8 @@ class CoalitionTest : public AttacksTest {
     Random::Rules().Script({lossDraw});
     Game().Turn.SetValue(99);
     PassTurns(1);
+    // The same turn begins the new era.
+    if (Showing() == "dialog NewAgeBegins") Close();
     return rhodes;
   }
   void AwaitBattle(int turns = CountdownTurns) {

@@ -80,7 +80,8 @@ TEST_F(DiplomacyIncidentsTest, BuyingTheInsultingCityAvengesAtOnceEvenAfterAnOld
   Game().Traders.SetValue(1);
   Stats().Gold().CurValue.SetValue(orders.CityBuyOutCost());
   orders.BuyCity();
-  EXPECT_TRUE(TakeLogLine(LogType::Error, "Unsupported event: BoughtPolis"));
+  // Bought without the diplomacy menu, so its notice of the purchase finds no city chosen there.
+  EXPECT_TRUE(TakeLogLine(LogType::Error, "City is missing"));
   EXPECT_FALSE(Started("Revenge"));
   EXPECT_FLOAT_EQ(Stat(Stats().Culture()), 1000 + 2 * Reward());
 }

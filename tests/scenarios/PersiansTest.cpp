@@ -25,6 +25,8 @@ class PersiansTest : public StoryTest {
     ASSERT_EQ(Showing(), "battle PersianInvasion");
   }
   // The city's soldiers and their defence, and Greek cities with this many soldiers in all, all of them in Larissa.
+  // Solon's laws come to Athens in the middle of the war, and add to its gold while they last.
+  static float SolonsGold() { return Engine().IsEventStarted("Solon") ? 0.1f : 0; }
   static void Arm(float army, float defense, float greece) {
     for (CityContext& city : Diplomacy().Contexts()) city.Army.SetValue(0);
     Diplomacy().RequireCity("larissa").Army.SetValue(greece);
@@ -283,7 +285,7 @@ TEST_F(PersiansTest, SubmittingCostsNothingButTheTribute) {
     EXPECT_FLOAT_EQ(Stats().Army().CurValue.Value(), 300);
     EXPECT_FLOAT_EQ(Diplomacy().RequireCity("larissa").Army.Value(), 1000);
     EXPECT_THAT(Follow(), ElementsAreArray({"dialog TrialsResult", "dialog PersianVictory"}));
-    EXPECT_FLOAT_EQ(FromEvents(Stats().Gold()), gold - 0.3f);
+    EXPECT_FLOAT_EQ(FromEvents(Stats().Gold()) - SolonsGold(), gold - 0.3f);
     if (early) {
       // Given up, the war never comes back.
       PassTurns(CountdownTurns - 3);
@@ -309,7 +311,7 @@ TEST_F(PersiansTest, TheSameWarComesAfterALoad) {
   CloseAll();
   EXPECT_TRUE(TakeLog(LogType::Warning, " achiv2ach "));
   ASSERT_TRUE(Started("PersianGreeceRuined"));
-  const float gold = FromEvents(Stats().Gold());
+  const float gold = FromEvents(Stats().Gold()) - SolonsGold();
 
   SaveLoad();
   EXPECT_EQ(Blackboard().PersianTactics, PersianTactic::WholeOfGreece);
@@ -317,7 +319,7 @@ TEST_F(PersiansTest, TheSameWarComesAfterALoad) {
   PassTurns(CountdownTurns);
   EXPECT_FALSE(Started("PersianGreeceRuined"));
   EXPECT_FALSE(Started("PeopleGlory"));
-  EXPECT_FLOAT_EQ(FromEvents(Stats().Gold()), gold + 0.2f);
+  EXPECT_FLOAT_EQ(FromEvents(Stats().Gold()) - SolonsGold(), gold + 0.2f);
 }
 
 TEST_F(PersiansTest, TheRuinOfGreeceTakesPeopleFromTheOtherCitiesForGood) {

@@ -141,8 +141,12 @@ TEST_F(RomeTest, TributesBuyTurnsAtARisingPrice) {
   EXPECT_FALSE(Card(1).Enabled());
   EXPECT_EQ(Message(), Text("event_42_descr", N(17000), N(Game().AllianceDefense.Value()), 35));
   Close();
-  // The countdown runs on from its lengthened end.
+  // The countdown runs on from its lengthened end, past the turn of the era and longer than the years without a
+  // siege that bring an age of peace.
+  Game().WithoutSigesTurns = -100;
   PassTurns(34);
+  ASSERT_EQ(Showing(), "dialog NewAgeBegins");
+  Close();
   EXPECT_EQ(Showing(), "none");
   PassTurns(1);
   EXPECT_EQ(Showing(), "battle RomeBattle");

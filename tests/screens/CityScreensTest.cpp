@@ -1,3 +1,4 @@
+#include "events/views/EventScreens.h"
 #include "screens/ScreenTest.h"
 
 namespace halcyon {
@@ -28,6 +29,11 @@ TEST_F(CityScreensTest, EachCityIsDrawnNewAndFullyBuilt) {
     StartGame(home);
     Screenshot(home + "_new");
     Flourish();
+    // So much at once reaches the city's milestones, and brings Sparta its laws.
+    EventScreens& events = *Playing().eventScreens();
+    while (events.dialog()->IsActive() || events.bigDialog()->IsActive()) {
+      Tap(events.dialog()->IsActive() ? *events.dialog()->closeButton() : *events.bigDialog()->closeButton());
+    }
     EndTurn();
     Wait(1);
     Screenshot(home + "_built");

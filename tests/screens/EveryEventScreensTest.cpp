@@ -5,6 +5,8 @@
 #include "events/GameEventSystem.h"
 #include "scenarios/EventRecords.h"
 #include "screens/ScreenTest.h"
+#include "world/DiplomacySystem.h"
+#include "world/RegionSystem.h"
 
 namespace halcyon {
 namespace {
@@ -59,8 +61,8 @@ class EveryEventScreensTest : public ScreenTest, public testing::WithParamInterf
   }
 };
 
-// The battles and incidents that their callers word by what they set first: each way in which they may be set. Other
-// events have one way, as the game leaves them.
+// The battles, incidents and windows that their callers word by what they set first: each way in which they may
+// be set. Other events have one way, as the game leaves them.
 std::vector<std::function<void()>> WaysToShow(std::string_view event) {
   std::vector<std::function<void()>> ways;
   const auto each = [&](int first, int last, auto set) {
@@ -93,6 +95,19 @@ std::vector<std::function<void()>> WaysToShow(std::string_view event) {
   } else if (event == "Domination") {
     // Only the others' learning, or their people, workshops and gold too.
     each(2, 4, [](BlackboardContext& board, int ratio) { board.Domination = ratio; });
+  } else if (event == "CreateColony") {
+    // Settlers at the first colony site of the home city's map.
+    ways.emplace_back([] {
+      for (const RegionContext& region : Regions().Contexts()) {
+        if (!region.CanColonize()) continue;
+        Blackboard().CreateColonyCityId = region.ColonyId;
+        Blackboard().CreateColonyRegionId = region.Model().Id;
+        return;
+      }
+    });
+  } else if (event == "BoughtPolis") {
+    // The city bought is the one chosen in the diplomacy menu.
+    ways.emplace_back([] { Diplomacy().ShowMenu(); });
   }
   if (ways.empty()) ways.emplace_back([] {});
   return ways;

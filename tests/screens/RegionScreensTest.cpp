@@ -1,3 +1,4 @@
+#include "events/views/EventScreens.h"
 #include "screens/ScreenTest.h"
 #include "world/WorldMap.h"
 
@@ -20,6 +21,8 @@ class RegionScreensTest : public ScreenTest {
         if (RegionSystem::GetExploringState(region) != ExploringState::Ready) continue;
         TapRegion(region.Model().Id);
         TapRegion(region.Model().Id);
+        // What the scouts find, and the whole map explored, are told in a window over the map.
+        while (Playing().eventScreens()->dialog()->IsActive()) Tap(*Playing().eventScreens()->dialog()->closeButton());
       }
     }
     EXPECT_TRUE(Regions().AllRegionsExplored());
@@ -62,6 +65,38 @@ TEST_F(RegionScreensTest, AFingerExploresBothMapsAndEnlargesAColony) {
   Screenshot("world_2560");
   Tap(*View<RegionMenu>().close());
   EXPECT_FALSE(Regions().IsMenuActive());
+}
+
+TEST_F(RegionScreensTest, SettlersFoundAColonyOfTheKindThatTheFingerChooses) {
+  StartGame("athens");
+  Game().Settlers.SetValue(1);
+  CityContext& thebes = Diplomacy().RequireCity("thebes");
+  EventBigDialogView& founding = *Playing().eventScreens()->bigDialog();
+  Tap(*Playing().hud()->showRegions()->button());
+  TapRegion("middle_greece");
+  Tap(*Info().action());
+  ASSERT_TRUE(founding.IsActive());
+  EXPECT_FALSE(Regions().IsMenuActive());
+  Wait(0.5f);
+  ExpectTextsFit("the founding of a colony");
+  Screenshot("colony_founding");
+
+  // Closed, the window founds nothing and gives the menu back.
+  Tap(*founding.closeButton());
+  EXPECT_TRUE(Regions().IsMenuActive());
+  EXPECT_FALSE(thebes.IsColony());
+  EXPECT_EQ(Game().Settlers.Value(), 1);
+
+  Tap(*Info().action());
+  ASSERT_TRUE(founding.IsActive());
+  Tap(*founding.Cards().at(2)->actionButton());
+  EXPECT_FALSE(founding.IsActive());
+  EXPECT_TRUE(Regions().IsMenuActive());
+  EXPECT_TRUE(thebes.IsColony());
+  EXPECT_EQ(thebes.ColonyType, CityType::Trade);
+  EXPECT_EQ(Game().Settlers.Value(), 0);
+  Wait(0.5f);
+  Screenshot("colony_founded");
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ TEST_F(GameSceneTest, ALateCityCountsItsTurnsFromOneAndTheEraTurnsAtAHundred) {
   Game().Turn.SetValue(99);
   EndTurn();
   EXPECT_EQ(Calendar(), "End turn 76, 0 " + Text("common_year_zero"));
+  // The new era is announced.
+  ASSERT_TRUE(Playing().eventScreens()->dialog()->closeButton()->click());
   EndTurn();
   EXPECT_EQ(Calendar(), "End turn 77, 5 AD");
   EXPECT_EQ(Game().PlayedTurns.Value(), 2);

@@ -7,34 +7,17 @@ namespace halcyon {
 // The events that the game already asks for by name, and whose classes are still to be written. The engine logs
 // each such request as an unsupported event; a name leaves this list when its class joins the game.
 inline constexpr std::string_view UnwrittenEvents[]{
-    "BoughtPolis",
-    "ColonyInvestment",
-    "CreateColony",
-    "ExploreEventBonus",
-    "ExploringRandom",
     "GoldCollapse",
     "GoldCollapseSparta",
-    "Hilon",
     "HungerRiot",
     "HungerRiotSparta",
     "INF",
-    "LycurgusLaws",
-    "Metropolis",
-    "Migration",
-    "MinoanEruption",
-    "NewAgeBegins",
-    "NewCityLevel",
-    "NewLevelResearch",
     "OverPopulation",
-    "PeaceAges",
-    "Periandr",
     "RandomChangeCulture",
     "RandomEvent",
     "RandomInvasion",
     "RandomRaid",
     "RandomSendGifts",
-    "Solon",
-    "TradeEventBonus",
 };
 
 }  // namespace halcyon

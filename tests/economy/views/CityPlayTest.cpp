@@ -51,6 +51,8 @@ class CityPlayTest : public GameTest, public testing::WithParamInterface<const c
       if (cell.GetStanding() != TreeCell::Standing::Ready) continue;
       ASSERT_TRUE(cell.button()->click());
       ASSERT_TRUE(menu.action()->click());
+      // A purchase may pass a law or reach a milestone, whose window covers the menu.
+      AnswerEvents();
     }
     ASSERT_TRUE(menu.close()->click());
   }
