@@ -1,5 +1,8 @@
 #include "scenarios/EventRecords.h"
 #include "scenarios/Trials.h"
+#include "scenarios/civic/Bankruptcy.h"
+#include "scenarios/civic/Hunger.h"
+#include "scenarios/civic/Lottery.h"
 #include "scenarios/war/Arabs.h"
 #include "scenarios/war/Attacks.h"
 #include "scenarios/war/Dorians.h"
@@ -67,6 +70,24 @@ std::span<const EventClass> EventClasses() {
       Event<HunnsInvade>("HunnsInvade"),
       Event<HunnsBattle>("HunnsBattle"),
       Event<HunnsVictory>("HunnsVictory"),
+      // Bankruptcy: the remedies come before the debts they leave.
+      Event<GoldCollapse>("GoldCollapse"),
+      Event<Credit>("Credit"),
+      Event<RobPeople>("RobPeople"),
+      Event<RobElite>("RobElite"),
+      Event<GoldCollapseSparta>("GoldCollapseSparta"),
+      // Hunger.
+      Event<HungerRiot>("HungerRiot"),
+      Event<HungerReforms>("HungerReforms"),
+      Event<HungerRiotSparta>("HungerRiotSparta"),
+      Event<OverPopulation>("OverPopulation"),
+      // Fortune.
+      Event<RandomEvent>("RandomEvent"),
+      Event<RandomInvasion>("RandomInvasion"),
+      Event<RandomRaid>("RandomRaid"),
+      Event<RandomSendGifts>("RandomSendGifts"),
+      Event<RandomChangeCulture>("RandomChangeCulture"),
+      Event<RandomBuyLands>("RandomBuyLands"),
   };
   return classes;
 }
