@@ -19,9 +19,9 @@ class EventWindowsTest : public GameTest {
     _probes.emplace(Screens());
   }
   // The probes stand in for the game's events, so the hints that wait for the Dorians, the turn that looks for
-  // Rome's restoration and the alliance that counts Rome's legions find no such event.
+  // Rome's restoration and for a crowded city, and the alliance that counts Rome's legions find no such event.
   void TearDown() override {
-    for (const char* event : {"DorianInvasion", "RestoreOfRome", "RomeLegionsArmy"}) {
+    for (const char* event : {"DorianInvasion", "RestoreOfRome", "OverPopulation", "RomeLegionsArmy"}) {
       TakeLogLine(LogType::Error, std::string("Unsupported event: ") + event);
     }
   }

@@ -71,6 +71,8 @@ void StoryTest::PassTurns(int turns) {
   for (int turn = 0; turn < turns; ++turn) {
     Game().Turn.Add(1);
     Engine().Update();
+    // The turn's stroke of fortune is read and put aside, as a player passing the turns would.
+    if (Showing() == "dialog RandomEvent") Close();
   }
 }
 

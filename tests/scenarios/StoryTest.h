@@ -32,7 +32,7 @@ class StoryTest : public GameTest {
   void Close();
   void CloseAll();
   void TapIcon(std::string_view eventId);
-  // The engine's turns, without the economy's.
+  // The engine's turns, without the economy's; the lottery's window is closed as the turn opens it.
   void PassTurns(int turns);
 
   // Gives the player's side this army, and recomputes the alliance.

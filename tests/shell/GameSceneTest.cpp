@@ -1,4 +1,5 @@
 #include "shell/Calendar.h"
+#include "events/views/EventScreens.h"
 #include "support/GameTest.h"
 
 namespace halcyon {
@@ -37,6 +38,8 @@ TEST_F(GameSceneTest, ATurnBringsFreeSpecialistsCountsHungerAndEndsTheTutorial) 
   game.Turn.SetValue(16);
 
   EndTurn(5);
+  // The hungry riot, and are left to starve.
+  ASSERT_TRUE(Playing().eventScreens()->bigDialog()->Cards()[0]->actionButton()->click());
   EXPECT_EQ(game.Generals.Value(), 1);
   EXPECT_TRUE(game.TutorialEnabled);
   EndTurn();

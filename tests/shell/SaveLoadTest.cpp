@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "shell/scenes/MenuScene.h"
 #include "state/Config.h"
+#include "events/views/EventScreens.h"
 #include "support/GameTest.h"
 
 namespace halcyon {
@@ -70,7 +71,11 @@ TEST_F(SaveLoadTest, TheAutosaveHoldsTheLastDueTurnBeforeItAdvanced) {
   for (const auto& [interval, turn] : lastSavedByInterval) {
     Config::SetAutosave(interval);
     StartGame("sparta");
-    EndTurn(7);
+    for (int turns = 0; turns < 7; ++turns) {
+      EndTurn();
+      // Nobody works the fields, and the famine that comes of it is read and closed.
+      if (EventDialogView& famine = *Playing().eventScreens()->dialog(); famine.IsActive()) famine.closeButton()->click();
+    }
     EXPECT_EQ(SavedTurn("autosave"), turn) << "every " << interval;
   }
   EXPECT_THAT(Folder(), ElementsAre("autosave.bin"));
