@@ -103,6 +103,9 @@ EventWindow GoldCollapse::ShowEffect() const {
 
 void GoldCollapse::ResolveAction(int index) const {
   const float credit = CreditAmount();
+  // Counted as the card showed them: the gold that comes in counts the spending anew.
+  const int fleet = FleetSold();
+  const int army = ArmySold();
   Stats().AddGold(credit, false);
   switch (index) {
     case CreditCard: TakeDebt(CreditId, credit); break;
@@ -110,8 +113,8 @@ void GoldCollapse::ResolveAction(int index) const {
     case EliteCard: TakeDebt(RobEliteId, credit); break;
     case LootCard:
       // Both go, even when only one of the stocks could spare its share.
-      Stats().AddFleet(-static_cast<float>(FleetSold()));
-      Stats().AddArmy(-static_cast<float>(ArmySold()));
+      Stats().AddFleet(-static_cast<float>(fleet));
+      Stats().AddArmy(-static_cast<float>(army));
       break;
     default: break;
   }
