@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <array>
 
+#include "platform/Random.h"
 #include "scenarios/EventPatterns.h"
 #include "scenarios/StoryTest.h"
 #include "services/Colored.h"
@@ -9,6 +11,8 @@ namespace {
 
 constexpr int CountdownTurns = 10;
 constexpr float Million = 1'000'000;
+// The lottery's turns while the Huns come and go.
+constexpr std::array LotteryTurns{175, 182};
 
 class HunsTest : public StoryTest {
  protected:
@@ -25,7 +29,7 @@ class HunsTest : public StoryTest {
   // Lets the countdown end, and the Huns come.
   void AwaitAttack() {
     CloseAll();
-    PassTurns(CountdownTurns);
+    PassOwnFortune(CountdownTurns);
     ASSERT_EQ(Showing(), "battle HunnsBattle");
   }
   void ExpectReport(bool won) {
@@ -35,6 +39,13 @@ class HunsTest : public StoryTest {
       EXPECT_TRUE(TakeLog(LogType::Warning, " achiv8ach "));
     }
     Close();
+  }
+  // Athens draws a fortune of its own on the lottery's turns, which keeps the lottery out of the invasion.
+  void PassOwnFortune(int turns) {
+    for (int turn = 0; turn < turns; ++turn) {
+      if (std::ranges::find(LotteryTurns, Game().Turn.Value() + 1) != LotteryTurns.end()) Random::Rules().Script({0, 0});
+      PassTurns(1);
+    }
   }
   static std::string Number(float value) { return Texts().ReplaceNumber(value); }
   static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
@@ -215,7 +226,7 @@ TEST_P(HunDefenceTest, DecidesTheTrialAndADefeatBurnsTheLand) {
   EXPECT_EQ(Title(), BadNews("event_62_title"));
   EXPECT_EQ(Message(), Text("event_62_descr", "50", 10));
   Close();
-  PassTurns(CountdownTurns);
+  PassOwnFortune(CountdownTurns);
   EXPECT_FALSE(Started("HunnsVictory"));
   for (std::size_t stat = 0; stat < modifiers.size(); ++stat) {
     EXPECT_FLOAT_EQ(EventModifiers().at(stat), modifiers.at(stat)) << stat;
