@@ -63,8 +63,7 @@ TEST_P(GrainTest, CostsThreeTenthsOfTheTreasuryOrTenAHeadOfTheStarving) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Treasuries, GrainTest,
-                         testing::Values(Grain{10'000, 3'000, true}, Grain{300, 300, true},
-                                         Grain{299, 300, false}));
+                         testing::Values(Grain{10'000, 3'000, true}, Grain{300, 300, true}, Grain{299, 300, false}));
 
 TEST_F(HungerTest, ReformsSlowCultureForTheirTurnsAndCloseTheirCardMeanwhile) {
   Begin("athens");

@@ -43,7 +43,8 @@ class HunsTest : public StoryTest {
   // Athens draws a fortune of its own on the lottery's turns, which keeps the lottery out of the invasion.
   void PassOwnFortune(int turns) {
     for (int turn = 0; turn < turns; ++turn) {
-      if (std::ranges::find(LotteryTurns, Game().Turn.Value() + 1) != LotteryTurns.end()) Random::Rules().Script({0, 0});
+      if (std::ranges::find(LotteryTurns, Game().Turn.Value() + 1) != LotteryTurns.end())
+        Random::Rules().Script({0, 0});
       PassTurns(1);
     }
   }

@@ -1,5 +1,5 @@
-#include "shell/Calendar.h"
 #include "events/views/EventScreens.h"
+#include "shell/Calendar.h"
 #include "support/GameTest.h"
 
 namespace halcyon {

@@ -2,10 +2,10 @@
 
 #include <csignal>
 
+#include "events/views/EventScreens.h"
 #include "platform/Files.h"
 #include "shell/scenes/MenuScene.h"
 #include "state/Config.h"
-#include "events/views/EventScreens.h"
 #include "support/GameTest.h"
 
 namespace halcyon {
@@ -74,7 +74,8 @@ TEST_F(SaveLoadTest, TheAutosaveHoldsTheLastDueTurnBeforeItAdvanced) {
     for (int turns = 0; turns < 7; ++turns) {
       EndTurn();
       // Nobody works the fields, and the famine that comes of it is read and closed.
-      if (EventDialogView& famine = *Playing().eventScreens()->dialog(); famine.IsActive()) famine.closeButton()->click();
+      if (EventDialogView& famine = *Playing().eventScreens()->dialog(); famine.IsActive())
+        famine.closeButton()->click();
     }
     EXPECT_EQ(SavedTurn("autosave"), turn) << "every " << interval;
   }

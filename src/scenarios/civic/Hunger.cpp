@@ -20,9 +20,8 @@ constexpr float GrainPricePerTech = 0.1f;
 float People() { return Stats().Population().CurValue.Value(); }
 
 int ResearchedLevels() {
-  return static_cast<int>(std::ranges::count_if(State().Techs, [](const TechContext& tech) {
-    return tech.Researched.Value();
-  }));
+  return static_cast<int>(
+      std::ranges::count_if(State().Techs, [](const TechContext& tech) { return tech.Researched.Value(); }));
 }
 
 std::string Number(float value) { return Texts().ReplaceNumber(value); }
@@ -48,8 +47,7 @@ EventWindow HungerRiot::ShowEffect() const {
           Text("event_2_descr"),
           {card(LetDieCard, Text("event_2_action_1_effect", Number(static_cast<float>(Population()))), true),
            card(ReformCard, Text("event_2_action_2_effect", Percent(CultureDebuff), CultureTurns), CanReform()),
-           card(BuyFoodCard, Text("event_2_action_3_effect", Number(gold)),
-                gold <= Stats().Gold().CurValue.Value()),
+           card(BuyFoodCard, Text("event_2_action_3_effect", Number(gold)), gold <= Stats().Gold().CurValue.Value()),
            EventCard::Hidden()}};
 }
 

@@ -137,10 +137,9 @@ EventWindow RandomEvent::Windfall() const {
   const float soldiers = stats.Army().CurValue.Value();
   const auto barracks = static_cast<float>(stats.Army().MaxValue.Value());
   const int newcomers = SafeFloorToInt((room - people) / 3);
-  const int goods =
-      std::max(SafeFloorToInt(stats.Production().Growth.Value() * 4), SafeFloorToInt(people * 0.5f));
-  const int recruits = std::min({SafeFloorToInt(barracks * 0.25f), SafeFloorToInt(barracks - soldiers),
-                                 SafeFloorToInt(people * 0.3f)});
+  const int goods = std::max(SafeFloorToInt(stats.Production().Growth.Value() * 4), SafeFloorToInt(people * 0.5f));
+  const int recruits =
+      std::min({SafeFloorToInt(barracks * 0.25f), SafeFloorToInt(barracks - soldiers), SafeFloorToInt(people * 0.3f)});
   const int land = SafeFloorToInt(room * 0.2f);
 
   const float draw = Random::Rules().Value();
