@@ -55,10 +55,8 @@ void GameEventSystem::ValidateGoldCollapse() {
   switch (Home().CityType) {
     case CityType::Culture:
     case CityType::Trade: {
-      // Until the crisis is written, its absence must not end the game.
-      const GameEvent* collapse = FindEventModel("GoldCollapse");
-      const auto* wayOut = dynamic_cast<const IWayOut*>(collapse);
-      if (collapse && wayOut && !wayOut->HasAnyAction()) return ShowFinalScreen(FinalResult::Defeat);
+      const auto* wayOut = dynamic_cast<const IWayOut*>(FindEventModel("GoldCollapse"));
+      if (wayOut && !wayOut->HasAnyAction()) return ShowFinalScreen(FinalResult::Defeat);
       ShowEventInQueue("GoldCollapse");
       break;
     }

@@ -91,7 +91,7 @@ void GameEventSystem::Update() {
     }
   }
   RunScriptedEvents();
-  if (Contains(LotteryTurns, Game().Turn.Value()) && !TryRunSpecialRandomEvent()) {
+  if (IsLotteryTurn(Game().Turn.Value()) && !TryRunSpecialRandomEvent()) {
     ShowEventInQueue("RandomEvent");
   }
   if (!Game().TutorialEnabled) ValidateDiplomacyEvents();
@@ -164,6 +164,8 @@ void GameEventSystem::RunScriptedEvents() {
     ShowFinalScreen(FinalResult::Victory);
   }
 }
+
+bool GameEventSystem::IsLotteryTurn(int turn) { return Contains(LotteryTurns, turn); }
 
 bool GameEventSystem::TryRunSpecialRandomEvent() {
   Random& random = Random::Rules();

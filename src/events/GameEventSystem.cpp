@@ -93,6 +93,12 @@ void GameEventSystem::ShowEventInQueue(std::string_view eventId) {
 
 void GameEventSystem::ShowEventInQueue(GameEventContext& ctx) {
   if (EventDialogOpened()) return Enqueue(ctx, EventQueueMode::ShowEvent);
+  // A crisis that waited while its last way out went has no window to open: the game is lost.
+  if (const auto* wayOut = dynamic_cast<const IWayOut*>(&ctx.Model()); wayOut && !wayOut->HasAnyAction()) {
+    DestroyEvent(&ctx);
+    ShowFinalScreen(FinalResult::Defeat);
+    return UpdateEventQueue();
+  }
   ShowEffect(ctx);
 }
 

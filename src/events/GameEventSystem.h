@@ -20,6 +20,9 @@ class StatSystem;
 // asks open-ended ones for their goal, and opens the welcome, final and union screens.
 class GameEventSystem final : public ContextSystem<GameEventContext>, public IScenario {
  public:
+  // The turns on which fortune draws: the city's own special event, or else the lottery's window.
+  static bool IsLotteryTurn(int turn);
+
   // Every event of the game; they outlive the service.
   GameEventSystem(IEventWindows& windows, const RecordList<GameEvent>& events);
 

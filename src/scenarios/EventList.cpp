@@ -1,11 +1,14 @@
 #include "scenarios/EventRecords.h"
 #include "scenarios/Trials.h"
+#include "scenarios/civic/Bankruptcy.h"
 #include "scenarios/civic/Christians.h"
 #include "scenarios/civic/Colonies.h"
 #include "scenarios/civic/CultureQuests.h"
 #include "scenarios/civic/DiplomacyIncidents.h"
 #include "scenarios/civic/EndGame.h"
 #include "scenarios/civic/Fortunes.h"
+#include "scenarios/civic/Hunger.h"
+#include "scenarios/civic/Lottery.h"
 #include "scenarios/civic/Milestones.h"
 #include "scenarios/civic/Plague.h"
 #include "scenarios/civic/TradeQuests.h"
@@ -166,6 +169,24 @@ std::span<const EventClass> EventClasses() {
       Event<BoughtPolis>("BoughtPolis"),
       Event<Migration>("Migration"),
       Event<Assimilation>("Assimilation"),
+      // Bankruptcy: the remedies come before the debts they leave.
+      Event<GoldCollapse>("GoldCollapse"),
+      Event<Credit>("Credit"),
+      Event<RobPeople>("RobPeople"),
+      Event<RobElite>("RobElite"),
+      Event<GoldCollapseSparta>("GoldCollapseSparta"),
+      // Hunger.
+      Event<HungerRiot>("HungerRiot"),
+      Event<HungerReforms>("HungerReforms"),
+      Event<HungerRiotSparta>("HungerRiotSparta"),
+      Event<OverPopulation>("OverPopulation"),
+      // Fortune.
+      Event<RandomEvent>("RandomEvent"),
+      Event<RandomInvasion>("RandomInvasion"),
+      Event<RandomRaid>("RandomRaid"),
+      Event<RandomSendGifts>("RandomSendGifts"),
+      Event<RandomChangeCulture>("RandomChangeCulture"),
+      Event<RandomBuyLands>("RandomBuyLands"),
   };
   return classes;
 }

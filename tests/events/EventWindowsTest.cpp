@@ -2,7 +2,6 @@
 #include "scenarios/EventRecords.h"
 #include "services/Colored.h"
 #include "support/GameTest.h"
-#include "support/UnwrittenEvents.h"
 #include "support/WindowProbes.h"
 #include "world/RegionSystem.h"
 
@@ -22,10 +21,11 @@ class EventWindowsTest : public GameTest {
     _probes.emplace(Screens());
   }
   // The probes stand in for the game's events, so the hints that wait for the Dorians, the turn that looks for
-  // Rome's restoration or for the Christians, and the alliance that counts Rome's legions find no such event.
+  // Rome's restoration, for the Christians or for a crowded city, and the alliance that counts Rome's legions find
+  // no such event.
   void TearDown() override {
-    for (const char* event : {"DorianInvasion", "RestoreOfRome", "RiseOfCristians", "RomeLegionsArmy", "TradePartners",
-                              "RiskyInvestments", "RaidForSlaves"}) {
+    for (const char* event : {"DorianInvasion", "RestoreOfRome", "RiseOfCristians", "OverPopulation", "RomeLegionsArmy",
+                              "TradePartners", "RiskyInvestments", "RaidForSlaves"}) {
       TakeLogLine(LogType::Error, std::string("Unsupported event: ") + event);
     }
   }
@@ -262,12 +262,6 @@ TEST_F(EventWindowsTest, TheUnionChoiceDecidesTheEmpireAndLetsTheQueueOn) {
     // The probes know neither the empire's greeting nor, in the east, the tribute to Persia that it ends.
     TakeLogLine(LogType::Error, east ? "Unsupported event: NewEmpireBezantia" : "Unsupported event: NewEmpireAthens");
     TakeLogLine(LogType::Error, "Unsupported event: PersianVictory");
-  }
-}
-
-TEST(UnwrittenEventsTest, NamesOnlyEventsThatAreStillToBeWritten) {
-  for (const EventClass& written : EventClasses()) {
-    EXPECT_THAT(UnwrittenEvents, Not(testing::Contains(written.Name))) << "no longer to be written";
   }
 }
 

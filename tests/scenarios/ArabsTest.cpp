@@ -18,6 +18,7 @@ class ArabsTest : public StoryTest {
   // The invasion begins at its turn, and its window opens.
   void Invade(std::string_view home = "athens", DifficultyLevel difficulty = DifficultyLevel::Normal) {
     Begin(home, difficulty);
+    KeepFortunesAway();
     Game().Turn.SetValue(227);
     // The invasion lasts longer than the years without a siege that bring an age of peace.
     Game().WithoutSigesTurns = -100;
@@ -395,6 +396,8 @@ TEST_P(FinalBattleTest, DecidesTheTrialAndItsAftermathLastsTenTurns) {
   EXPECT_FALSE(Battles().HasBattleContext("103"));
   EXPECT_EQ(Game().TrialStatus[Trial::Arabs], GetParam().Trial);
   EXPECT_EQ(Blackboard().TrialIndex, 9);
+  // The battle's turn is one of the lottery's, whose window waited behind the battle.
+  if (Showing() == "dialog RandomEvent") Close();
   ASSERT_EQ(Showing(), "dialog TrialsResult");
   EXPECT_EQ(Title(), won ? GoodNews("event_125_title") : BadNews("event_125_title_2"));
   if (won) {

@@ -60,7 +60,10 @@ class CoalitionTest : public AttacksTest {
     return rhodes;
   }
   void AwaitBattle(int turns = CountdownTurns) {
-    PassTurns(turns);
+    PassTurns(turns - 1);
+    // Turn 110 is a lottery turn. Athens draws a fortune of its own there, which keeps the lottery out of the battle.
+    Random::Rules().Script({0, 0});
+    PassTurns(1);
     ASSERT_EQ(Showing(), "battle EnemyAttacksPlayer");
   }
   static std::string LostWith(std::string_view key, float loss) {

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <array>
 
+#include "platform/Random.h"
 #include "scenarios/EventPatterns.h"
 #include "scenarios/StoryTest.h"
 #include "services/Colored.h"
@@ -14,6 +16,7 @@ class HunsTest : public StoryTest {
  protected:
   void Invade(std::string_view home = "athens", DifficultyLevel difficulty = DifficultyLevel::Normal) {
     Begin(home, difficulty);
+    KeepFortunesAway();
     Game().Turn.SetValue(169);
     ASSERT_TRUE(Engine().RunEventInQueue("HunnsInvade"));
   }

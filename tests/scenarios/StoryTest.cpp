@@ -1,5 +1,6 @@
 #include "scenarios/StoryTest.h"
 
+#include "platform/Random.h"
 #include "world/DiplomacySystem.h"
 
 namespace halcyon {
@@ -75,8 +76,12 @@ void StoryTest::TapIcon(std::string_view eventId) {
 
 void StoryTest::PassTurns(int turns) {
   for (int turn = 0; turn < turns; ++turn) {
+    // A draw above every special event's chance leaves the city's own fortunes out of the story.
+    if (!_fortunes && GameEventSystem::IsLotteryTurn(Game().Turn.Value() + 1)) Random::Rules().Script({0.99f});
     Game().Turn.Add(1);
     Engine().Update();
+    // The turn's stroke of fortune is read and put aside, as a player passing the turns would.
+    if (Showing() == "dialog RandomEvent") Close();
   }
 }
 

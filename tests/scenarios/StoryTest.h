@@ -34,13 +34,18 @@ class StoryTest : public GameTest {
   void Close();
   void CloseAll();
   void TapIcon(std::string_view eventId);
-  // The engine's turns, without the economy's.
+  // The engine's turns, without the economy's; the lottery's window is closed as the turn opens it.
   void PassTurns(int turns);
+  // From now on the lottery's turns bring only the lottery's window, never the city's own fortunes.
+  void KeepFortunesAway() { _fortunes = false; }
 
   // Gives the player's side this army, and recomputes the alliance.
   static void Muster(float army);
   static float FromEvents(const StatContext& stat) { return stat[StatModifierType::FromEvents]; }
   static void SetPopulation(float people, int limit);
+
+ private:
+  bool _fortunes = true;
 };
 
 }  // namespace halcyon

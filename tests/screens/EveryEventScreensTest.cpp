@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "events/GameEventSystem.h"
+#include "platform/Random.h"
 #include "scenarios/EventRecords.h"
 #include "screens/ScreenTest.h"
 #include "world/DiplomacySystem.h"
@@ -61,8 +62,8 @@ class EveryEventScreensTest : public ScreenTest, public testing::WithParamInterf
   }
 };
 
-// The battles, incidents and windows that their callers word by what they set first: each way in which they may
-// be set. Other events have one way, as the game leaves them.
+// The battles, incidents and windows that their callers word by what they set first, and the fortunes that they
+// word by what is drawn: each way in which they may be set. Other events have one way, as the game leaves them.
 std::vector<std::function<void()>> WaysToShow(std::string_view event) {
   std::vector<std::function<void()>> ways;
   const auto each = [&](int first, int last, auto set) {
@@ -108,6 +109,33 @@ std::vector<std::function<void()>> WaysToShow(std::string_view event) {
   } else if (event == "BoughtPolis") {
     // The city bought is the one chosen in the diplomacy menu.
     ways.emplace_back([] { Diplomacy().ShowMenu(); });
+  }
+  // The answers of a city to the player's deeds, with each draw that words them apart.
+  const auto dealtWith = [&](std::initializer_list<float> draws) {
+    for (const float draw : draws) {
+      ways.emplace_back([=] {
+        CityContext& city = Diplomacy().RequireCity("knossos");
+        Diplomacy().UnlockCity(city, CityStatus::Independent, 40'000);
+        Diplomacy().ShowMenu();
+        Diplomacy().HideMenu();
+        Random::Rules().Script({draw});
+      });
+    }
+  };
+  if (event == "RandomEvent") {
+    // Each row of the misfortunes and of the windfalls that the city allows.
+    for (const bool misfortune : {true, false}) {
+      for (const float row : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+        ways.emplace_back([=] {
+          Game().IsLastEventNegative = false;
+          Random::Rules().Script({misfortune ? 0.0f : 1.0f, row});
+        });
+      }
+    }
+  } else if (event == "RandomInvasion") {
+    dealtWith({0.0f, 0.5f, 1.0f});
+  } else if (event == "RandomSendGifts" || event == "RandomChangeCulture") {
+    dealtWith({0.0f, 1.0f});
   }
   if (ways.empty()) ways.emplace_back([] {});
   return ways;

@@ -1,3 +1,4 @@
+#include "events/views/EventScreens.h"
 #include "shell/Calendar.h"
 #include "support/GameTest.h"
 
@@ -40,6 +41,8 @@ TEST_F(GameSceneTest, ATurnBringsFreeSpecialistsCountsHungerAndEndsTheTutorial) 
   game.Turn.SetValue(16);
 
   EndTurn(5);
+  // The hungry riot, and are left to starve.
+  ASSERT_TRUE(Playing().eventScreens()->bigDialog()->Cards()[0]->actionButton()->click());
   EXPECT_EQ(game.Generals.Value(), 1);
   EXPECT_TRUE(game.TutorialEnabled);
   EndTurn();

@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "events/views/EventScreens.h"
 #include "platform/Files.h"
 #include "shell/scenes/MenuScene.h"
 #include "state/Config.h"
@@ -71,7 +72,12 @@ TEST_F(SaveLoadTest, TheAutosaveHoldsTheLastDueTurnBeforeItAdvanced) {
     Config::SetAutosave(interval);
     StartGame("sparta");
     QuietNeighbours();
-    EndTurn(7);
+    for (int turns = 0; turns < 7; ++turns) {
+      EndTurn();
+      // Nobody works the fields, and the famine that comes of it is read and closed.
+      if (EventDialogView& famine = *Playing().eventScreens()->dialog(); famine.IsActive())
+        famine.closeButton()->click();
+    }
     EXPECT_EQ(SavedTurn("autosave"), turn) << "every " << interval;
   }
   EXPECT_THAT(Folder(), ElementsAre("autosave.bin"));

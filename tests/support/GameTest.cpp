@@ -3,7 +3,6 @@
 #include "platform/DeviceLanguage.h"
 #include "platform/Preferences.h"
 #include "state/Content.h"
-#include "support/UnwrittenEvents.h"
 
 namespace halcyon {
 
@@ -12,12 +11,6 @@ GameTest::GameTest() {
   _textFaults = LocalizationSystem::OnFault([](TextFault fault, std::string_view key) {
     ADD_FAILURE() << (fault == TextFault::MissingKey ? "Missing text: " : "Text does not format: ") << key;
   });
-}
-
-// The game asks for these before they exist, and that alone is no fault of the test's.
-GameTest::~GameTest() {
-  for (const std::string_view name : UnwrittenEvents)
-    TakeLogLine(LogType::Error, "Unsupported event: " + std::string(name));
 }
 
 void GameTest::Launch() { _run.emplace(_presenter); }

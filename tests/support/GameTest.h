@@ -12,7 +12,6 @@ namespace halcyon {
 class GameTest : public SandboxTest {
  protected:
   GameTest();
-  ~GameTest() override;
 
   // Starts the program afresh, on its main menu.
   void Launch();

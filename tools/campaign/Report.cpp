@@ -18,15 +18,6 @@
 namespace halcyon::campaign {
 namespace {
 
-constexpr std::string_view UnsupportedEvent = "Unsupported event: ";
-
-// Only the events that no class of the game has yet may go missing.
-bool IsUnwrittenEvent(std::string_view message) {
-  if (!message.starts_with(UnsupportedEvent)) return false;
-  const std::string_view name = message.substr(UnsupportedEvent.size());
-  return !FindByName(Events().All(), name) && !FindById(Events().All(), name);
-}
-
 std::vector<StatContext*> SixStats() {
   StatSystem& stats = Stats();
   return {&stats.Population(), &stats.Production(), &stats.Culture(), &stats.Fleet(), &stats.Army(), &stats.Gold()};
@@ -107,7 +98,7 @@ std::optional<std::string> FindNonFinite() {
 
 FaultWatch::FaultWatch()
     : _log(Log::Subscribe([this](LogType type, std::string_view message) {
-        if (type == LogType::Error && !IsUnwrittenEvent(message)) Hear(std::string(message));
+        if (type == LogType::Error) Hear(std::string(message));
       })),
       _texts(LocalizationSystem::OnFault([this](TextFault fault, std::string_view key) {
         Hear((fault == TextFault::MissingKey ? "missing text: " : "text does not format: ") + std::string(key));

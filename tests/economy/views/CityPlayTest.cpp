@@ -26,7 +26,7 @@ class CityPlayTest : public GameTest, public testing::WithParamInterface<const c
     pull("quarry", 1);
   }
 
-  // Leaves each window of history that can be left, and takes the first choice of the others.
+  // Leaves each window of history that can be left, and takes the first open choice of the others.
   void AnswerEvents() {
     EventScreens& screens = *Playing().eventScreens();
     for (int windows = 0; screens.AnyOpen() && windows < 20; ++windows) {
@@ -40,8 +40,14 @@ class CityPlayTest : public GameTest, public testing::WithParamInterface<const c
       }
       ASSERT_TRUE(open);
       if (open->closeButton()->click()) continue;
-      EventActionView* card = open == screens.battle() ? screens.battle()->Cards()[0] : screens.bigDialog()->Cards()[0];
-      ASSERT_TRUE(card->actionButton()->click()) << open->Event()->Name;
+      const auto battleCards = screens.battle()->Cards();
+      const auto bigCards = screens.bigDialog()->Cards();
+      const std::span<EventActionView* const> cards =
+          open == screens.battle() ? std::span<EventActionView* const>(battleCards) : bigCards;
+      const auto card =
+          std::ranges::find_if(cards, [](EventActionView* each) { return each->actionButton()->AcceptsInput(); });
+      ASSERT_NE(card, cards.end()) << open->Event()->Name;
+      ASSERT_TRUE((*card)->actionButton()->click()) << open->Event()->Name;
     }
   }
 

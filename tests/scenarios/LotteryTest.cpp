@@ -1,0 +1,199 @@
+#include "economy/LocationSystem.h"
+#include "economy/TechSystem.h"
+#include "platform/Random.h"
+#include "scenarios/EventPatterns.h"
+#include "scenarios/StoryTest.h"
+#include "world/DiplomacySystem.h"
+#include "world/views/diplomacy/DiplomacyMenu.h"
+
+namespace halcyon {
+namespace {
+
+// The districts that size the lottery's losses, and what each yields.
+struct Yield {
+  std::string_view District;
+  StatContext& (StatSystem::*Stat)() const;
+};
+constexpr Yield Yields[] = {
+    {"fields", &StatSystem::Population}, {"quarry", &StatSystem::Production}, {"woods", &StatSystem::Production},
+    {"market", &StatSystem::Gold},       {"temple", &StatSystem::Culture},    {"barracks", &StatSystem::Army},
+};
+
+class LotteryTest : public StoryTest {
+ protected:
+  // No district yields anything, so that the losses are their smallest.
+  static void Barren() {
+    for (const Yield& yield : Yields) {
+      Locations().FindContext(yield.District)->SetStatProductivity((Stats().*yield.Stat)().Model(), 0);
+    }
+  }
+  static void Draw(std::initializer_list<float> draws) { Random::Rules().Script(draws); }
+  static float Value(const StatContext& stat) { return stat.CurValue.Value(); }
+
+  CityContext& Select(std::string_view cityId) const {
+    CityContext& city = Diplomacy().RequireCity(cityId);
+    Diplomacy().UnlockCity(city, CityStatus::Independent, 40'000);
+    Diplomacy().ShowMenu();
+    EXPECT_TRUE(Diplomacy().SelectedCity() == &city || View<DiplomacyMenu>().FindCard(cityId)->button()->click());
+    Diplomacy().HideMenu();
+    return city;
+  }
+};
+
+struct Lot {
+  std::string_view Home;
+  int Turn;
+  bool LastNegative;
+  float Fortune;
+  float Outcome;
+  float Gold;
+  // The window, and what it changed.
+  bool Good;
+  std::string_view Stem;
+  std::string Amount;
+  StatContext& (StatSystem::*Stat)() const;
+  float Change;
+
+  friend void PrintTo(const Lot& lot, std::ostream* out) { *out << lot.Home << " " << lot.Stem; }
+};
+
+class LotTest : public LotteryTest, public testing::WithParamInterface<Lot> {};
+
+TEST_P(LotTest, TakesTheFirstOutcomeThatTheDrawAndTheCityAllow) {
+  const Lot& lot = GetParam();
+  Begin(lot.Home);
+  Barren();
+  SetPopulation(100, 100);
+  Muster(50);
+  Stats().Army().CurValue.SetValue(20);
+  Stats().Gold().CurValue.SetValue(lot.Gold);
+  Stats().Production().Growth.SetValue(0);
+  Game().Turn.SetValue(lot.Turn);
+  Game().IsLastEventNegative = lot.LastNegative;
+  const float before = Value((Stats().*lot.Stat)());
+  Draw({lot.Fortune, lot.Outcome});
+  Engine().ShowEventInQueue("RandomEvent");
+
+  ASSERT_EQ(Showing(), "dialog RandomEvent");
+  const std::string stem(lot.Stem);
+  EXPECT_EQ(Title(), News(lot.Good, stem + "_title"));
+  EXPECT_EQ(Message(), Text(stem + "_descr", lot.Amount));
+  EXPECT_FLOAT_EQ(Value((Stats().*lot.Stat)()), before + lot.Change);
+  EXPECT_EQ(Game().IsLastEventNegative, !lot.Good);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, LotTest,
+    testing::Values(
+        // A draw of one half is a misfortune; before turn 50 the people are spared, and the gold goes first.
+        Lot{"athens", 30, false, 0.5f, 0.1f, 1'000, false, "event_118_1", "100", &StatSystem::Gold, -100},
+        // The treasury must keep something, so the workshops burn instead.
+        Lot{"athens", 30, false, 0.5f, 0.1f, 100, false, "event_118_4", "50", &StatSystem::Production, -50},
+        // A merchant city whose woods yield nothing loses soldiers.
+        Lot{"corinth", 30, false, 0.2f, 0.5f, 100, false, "event_118_17", "5", &StatSystem::Army, -5},
+        // From turn 50 the people go first, even none of them.
+        Lot{"sparta", 60, false, 0.2f, 0.1f, 1'000, false, "event_118_3", "0", &StatSystem::Population, 0},
+        Lot{"sparta", 60, false, 0.2f, 0.9f, 1'000, false, "event_118_8", "50", &StatSystem::Culture, -50},
+        // After a misfortune comes a windfall; a city of culture gets no learning from it.
+        Lot{"athens", 30, true, 0.1f, 0.3f, 0, true, "event_118_12", "50", &StatSystem::Production, 50},
+        Lot{"corinth", 30, false, 0.6f, 0.5f, 0, true, "event_118_20", "50", &StatSystem::Production, 50},
+        Lot{"sparta", 30, false, 0.6f, 0.7f, 0, true, "event_118_14", "12", &StatSystem::Army, 12}),
+    [](const testing::TestParamInfo<Lot>& lot) {
+      return std::string(lot.param.Stem.substr(6)) + "_" + std::to_string(lot.index);
+    });
+
+TEST_F(LotteryTest, AFullArmyLeavesTheCityNewLand) {
+  Begin("sparta");
+  SetPopulation(100, 100);
+  Muster(50);
+  Draw({0.6f, 0.7f});
+  Stats().Army().CurValue.SetValue(static_cast<float>(Stats().Army().MaxValue.Value()));
+  const int room = Game().PopulationRawMax.Value();
+  Engine().ShowEventInQueue("RandomEvent");
+  EXPECT_EQ(Title(), GoodNews("event_118_15_title"));
+  EXPECT_EQ(Message(), Text("event_118_15_descr", "20"));
+  EXPECT_EQ(Game().PopulationRawMax.Value(), room + 20);
+}
+
+TEST_F(LotteryTest, AnInvasionBringsAGeneralAFurtherStepOrTheCitysStores) {
+  Begin("athens");
+  CityContext& knossos = Select("knossos");
+  knossos.ConquerLevel.SetValue(1);
+  knossos.ProductionGrowth.SetValue(10.5f);
+  knossos.CultureGrowth.SetValue(7);
+  knossos.GoldGrowth.SetValue(20.9f);
+  const int generals = Game().Generals.Value();
+
+  Draw({0.33f});
+  Engine().ShowEventInQueue("RandomInvasion");
+  EXPECT_EQ(Title(), GoodNews("event_135_title_1"));
+  EXPECT_EQ(Message(), Text("event_135_descr_1", 1));
+  EXPECT_EQ(Game().Generals.Value(), generals + 1);
+  Close();
+
+  Draw({0.66f});
+  Engine().ShowEventInQueue("RandomInvasion");
+  EXPECT_EQ(Message(), Text("event_135_descr_2", 1));
+  EXPECT_EQ(knossos.ConquerLevel.Value(), 2);
+  Close();
+
+  // A step from here would take the city: it yields its stores instead.
+  const float production = Value(Stats().Production());
+  const float gold = Value(Stats().Gold());
+  Draw({0.5f});
+  Engine().ShowEventInQueue("RandomInvasion");
+  EXPECT_EQ(Title(), GoodNews("event_135_title_3"));
+  EXPECT_EQ(Message(), Text("event_135_descr_3", "20", "14", "40"));
+  EXPECT_EQ(knossos.ConquerLevel.Value(), 2);
+  EXPECT_FLOAT_EQ(Value(Stats().Production()), production + 20);
+  EXPECT_FLOAT_EQ(Value(Stats().Gold()), gold + 40);
+}
+
+TEST_F(LotteryTest, AnAnswerToTheEnvoysNeedsTheCityTheyWentTo) {
+  Begin("athens");
+  Engine().ShowEventInQueue("RandomSendGifts");
+  EXPECT_EQ(Title(), "");
+  EXPECT_TRUE(TakeLogLine(LogType::Error, "City is missing"));
+  Close();
+
+  CityContext& knossos = Select("knossos");
+  const float relation = knossos.RelationToPlayer;
+  // Too poor a city to send gold answers with friendship, whatever the draw.
+  knossos.GoldGrowth.SetValue(0.3f);
+  Draw({0});
+  Engine().ShowEventInQueue("RandomSendGifts");
+  EXPECT_EQ(Title(), GoodNews("event_115_title_2"));
+  EXPECT_EQ(Message(), Text("event_115_descr_2", 1));
+  EXPECT_GT(knossos.RelationToPlayer, relation);
+  Close();
+
+  const int scouts = Game().Scouts.Value();
+  const float culture = Value(Stats().Culture());
+  Draw({0.5f, 0.51f});
+  Engine().ShowEventInQueue("RandomChangeCulture");
+  EXPECT_EQ(Message(), Text("event_116_descr_1", Texts().ReplaceNumber(static_cast<float>(Techs().CultureReward()))));
+  EXPECT_FLOAT_EQ(Value(Stats().Culture()), culture + static_cast<float>(Techs().CultureReward()));
+  Close();
+  Engine().ShowEventInQueue("RandomChangeCulture");
+  EXPECT_EQ(Message(), Text("event_116_descr_2", "1"));
+  EXPECT_EQ(Game().Scouts.Value(), scouts + 1);
+}
+
+TEST_F(LotteryTest, ARaidNeedsBarracksAndAMarketAndLandRaisesTheLimitByThreePercent) {
+  Begin("athens");
+  Barren();
+  EXPECT_FALSE(Engine().CanRunRandomRaid());
+  Draw({0});
+  Engine().ShowEventInQueue("RandomRaid");
+  EXPECT_EQ(Title(), GoodNews("event_113_title_2")) << "no soldiers, and no more than nothing in gold";
+  Close();
+
+  const float limit = Game().PopulationMaxModifier.Value();
+  Engine().ShowEventInQueue("RandomBuyLands");
+  EXPECT_EQ(Title(), GoodNews("event_117_title_1"));
+  EXPECT_EQ(Message(), Text("event_117_descr_1", "3"));
+  EXPECT_FLOAT_EQ(Game().PopulationMaxModifier.Value(), limit + 0.03f);
+}
+
+}  // namespace
+}  // namespace halcyon
