@@ -53,7 +53,7 @@ POSES = {
     'seated': Pose(near_thigh=88, near_shin=4, far_thigh=84, far_shin=-4),
     # Flat on the back, face up, the head to the rear: the body's back lies LYING_DEPTH below the line of its joints.
     'lying': Pose(lean=-90, near_thigh=92, near_shin=90, far_thigh=88, far_shin=94, near_foot=-90, far_foot=-90,
-                  near_arm=-88, near_fore=-60, far_arm=-96, far_fore=-80, nod=-36),
+                  near_arm=84, near_fore=96, far_arm=-150, far_fore=-110, nod=-36),
     'fallen': Pose(lean=-18, near_thigh=52, near_shin=-12, far_thigh=28, far_shin=16, near_arm=-40, near_fore=-70,
                    far_arm=130, far_fore=160, nod=-20),
 }

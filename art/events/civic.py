@@ -98,11 +98,15 @@ def explorers():
 
 
 def plague():
-    """The sick lie on the ground; a woman mourns over them and the physician bends to feel a brow."""
-    sick = [place(x, -LYING_DEPTH, cast.sufferer(head, 'loincloth', cloth)) for x, head, cloth in
-            ((330, 'bearded', WINE), (620, 'youth', INK))]
-    return [place(100, 0, cast.mourner(INK, -4)), sick, place(210, 0, cast.mourner(WINE, 2)),
-            facing_left(800, cast.physician(WINE)), place(1000, 0, props.column(240)), place(1110, 0, props.amphora(70))]
+    """The sick lie on their mats; the women mourn over one, the physician bends to feel another's brow."""
+    head_end = 84  # how far behind the hip the head lies
+    beds = [place(330 - head_end, 0, props.pallet(220)), facing_left(760 + head_end, props.pallet(220))]
+    sick = [place(330, -LYING_DEPTH - 5, cast.sufferer('bearded', 'loincloth', WINE)),
+            facing_left(760, cast.sufferer('youth', 'loincloth', INK), -LYING_DEPTH - 5)]
+    water = cast.woman('kneeling', INK, near=carrying(props.bowl(18, WINE, full=True), dx=6, dy=2), near_arm=70, near_fore=86,
+                       lean=10, nod=10)
+    return [beds, place(100, 0, cast.mourner(INK, -4)), place(200, 0, cast.mourner(WINE, 2)), sick, facing_left(585, water),
+            facing_left(900, cast.physician(WINE)), place(1060, 0, props.column(240)), place(1150, 0, props.amphora(70))]
 
 
 def preachers():

@@ -492,3 +492,9 @@ def falling_temple(width=300, height=240):
                ((width * .62, -height * .55, 24), (width * .72, -height * .28, -18), (width * .58, -30, 8))]
     dust = place(width * .1, 0, smoke(200, 90), .8)
     return [dust, halves, falling, stroke(''.join(f'M{x - 8} {-y}l8 6 8-6' for x, y in ((-width * .2, 8), (width * .1, 14))), INK, 2)]
+
+
+def pallet(length=200):
+    """A straw mat on the ground with a rolled pillow at its head end, x = 0."""
+    return [rect(0, -10, length, 10, WINE, stroke=INK, stroke_width=1.6), stroke(f'M6-5H{length - 6}', INK, 1, stroke_dasharray='4 4'),
+            oval(12, -16, 16, 8, IVORY, stroke=INK, stroke_width=1.4)]
