@@ -131,7 +131,8 @@ def famine():
     people = [facing_left(x, cast.starving(lean, carrying(props.bowl(22), dx=6, dy=4))) for x, lean in ((460, 12), (590, 18), (720, 8))]
     child = facing_left(820, cast.starving(4), 0, .72)
     return [place(200, 0, props.granary(170, 190, full=False)), people, child,
-            place(900, 0, props.wheat(120, 8, 16, withered=True))]
+            place(900, 0, props.wheat(120, 6, 18, withered=True)), place(1060, 0, props.wheat(100, 5, 20, withered=True)),
+            place(1010, 0, props.amphora(70), turn=-84)]
 
 
 def envoys():

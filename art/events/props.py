@@ -7,6 +7,7 @@ from .body import GROUND, incise
 
 CLAY_DARK = mix(CLAY, INK, .45)
 SMOKE = mix(CLAY, INK, .3)
+WITHERED = mix(CLAY, INK, .62)
 
 EDGE = dict(stroke=GROUND, stroke_width=1.4)
 
@@ -347,8 +348,9 @@ def wheat(height=120, count=5, spacing=16, withered=False):
     for i in range(count):
         x, h = i * spacing, height * (.86 + .14 * ((i * 7) % 3) / 2)
         if withered:
-            parts += [stroke(f'M{x} 0Q{x + 2} {-h * .8:.1f} {x + 16} {-h * .78:.1f}T{x + 22} {-h * .52:.1f}', CLAY_DARK, 2.4),
-                      place(x + 1, -h * .34, leaf(22, CLAY_DARK), turn=160), place(x + 1, -h * .5, leaf(18, CLAY_DARK), turn=-150)]
+            parts += [stroke(f'M{x} 0Q{x + 2} {-h * .8:.1f} {x + 16} {-h * .78:.1f}T{x + 22} {-h * .52:.1f}', WITHERED, 3),
+                      place(x + 1, -h * .34, leaf(24, WITHERED), turn=160), place(x + 1, -h * .5, leaf(20, WITHERED), turn=-150),
+                      place(x + 22, -h * .52, leaf(14, WITHERED), turn=170)]
         else:
             parts += [stroke(f'M{x} 0V{-h:.1f}', INK, 2.2), place(x, -h, ear(22)), place(x, -h * .42, leaf(26), turn=40),
                       place(x, -h * .6, leaf(24), turn=-40)]
@@ -408,12 +410,11 @@ def mountains(width=400, height=200, colour=CLAY_DARK):
     return [polygon(peaks, colour, stroke=INK, stroke_width=2), snow]
 
 
-def dolphin(length=90, colour=INK):
-    """Leaping towards +x, its back arched and its tail flicked up behind it."""
-    k = length / 90
-    body = shape('M88 4Q84-2 74-2C62-20 30-26 6-12L-2-24L-6-8L-18-14L-10 0L-22 8L-6 6Q20 18 52 12L58 22L64 10Q76 10 88 4Z',
-                 colour, **EDGE)
-    return place(0, 0, [body, disc(72, -4, 1.8, GROUND), incise('M66 4Q48 12 24 8')], k)
+def dolphin(length=100, colour=INK):
+    """Leaping towards +x: the beak, the arched back with its fin, the flukes of the tail at the origin."""
+    body = shape('M100 0L88-3Q82-12 70-15Q56-20 50-20L40-36L37-19Q24-14 10-6L-2-18L-12-20L2-2L-12 14L-2 12L10 2Q40 14 62 10'
+                 'L56 24L70 9Q84 6 92 3Z', colour, **EDGE)
+    return place(0, 0, [body, disc(82, -6, 1.8, GROUND), incise('M100 0L88 0M76 2Q50 8 20 0')], length / 100)
 
 
 def torch(length=80):
