@@ -156,8 +156,8 @@ def listener(head='bearded', robe=INK, gesture='raised', skin=INK, **changes):
 
 def reaper(lean=34, cloth=WINE):
     """Bent to the stalks, sickle in the near hand, the far hand gathering."""
-    posed = POSES['striding'].but(lean=lean, nod=14, near_arm=70, near_fore=110, far_arm=44, far_fore=70, far_thigh=-26)
-    return figure(posed, 'bearded', 'loincloth', cloth, near=carrying(sickle(), turn=40))
+    posed = POSES['striding'].but(lean=lean, nod=14, near_arm=46, near_fore=64, far_arm=70, far_fore=96, far_thigh=-26)
+    return figure(posed, 'bearded', 'loincloth', cloth, near=carrying(sickle(), turn=60))
 
 
 def dancer(gown=WINE, near_arm=150, far_arm=-40, **changes):

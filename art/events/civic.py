@@ -24,9 +24,9 @@ def assembly():
 
 def harvest():
     """Reapers cut the wheat and bind it; the sheaves go into the granary."""
-    field = [place(x, 0, props.wheat(130, 5, 16)) for x in (40, 300)]
-    reapers = [place(x, 0, cast.reaper(34, cloth)) for x, cloth in ((150, WINE), (410, INK))]
-    sheaves = [place(x, 0, props.sheaf(104)) for x in (560, 640, 1170)]
+    field = [place(x, 0, props.wheat(150, 5, 15)) for x in (200, 470)]
+    reapers = [place(x, 0, cast.reaper(34, cloth)) for x, cloth in ((120, WINE), (390, INK))]
+    sheaves = [place(x, 0, props.sheaf(104)) for x in (30, 640, 720, 1150)]
     carrier = place(820, 0, cast.worker('sack', 14, 'bearded'))
     return [field, reapers, sheaves, place(1040, 0, props.granary(170, 190)), carrier]
 

@@ -358,7 +358,7 @@ def wheat(height=120, count=5, spacing=16, withered=False):
 
 
 def granary(width=170, height=180, full=True):
-    """The round, domed store of the city's grain, a ladder up to its hatch; full, the grain shows in its open door."""
+    """The round, domed store of the city's grain, a hatch on its top; full, the grain shows in its open door."""
     w = width / 2
     dome = shape(f'M{-w} 0V{-height * .4:.1f}C{-w} {-height * 1.06:.1f} {w} {-height * 1.06:.1f} {w} {-height * .4:.1f}V0Z', INK, **EDGE)
     courses = stroke(''.join(f'M{-w + 4} {-y:.1f}H{w - 4}' for y in range(24, int(height * .4), 24)), GROUND, 1.2)
@@ -367,7 +367,7 @@ def granary(width=170, height=180, full=True):
     door = shape('M-20 0V-54Q0-68 20-54V0Z', GROUND if full else mix(CLAY, INK, .7), stroke=INK, stroke_width=2)
     heap = shape('M-19 0Q-16-34 0-38Q16-34 19 0Z', GOLD, stroke=INK, stroke_width=1.2) if full else ''
     hatch = [rect(-12, -height * .93, 24, 10, INK, **EDGE)]
-    return [dome, courses, arcs, door, heap, hatch, place(w * .55, 0, ladder(round(height * .7), 20), turn=-14)]
+    return [dome, courses, arcs, door, heap, hatch]
 
 
 def bema(width=130, height=44):
