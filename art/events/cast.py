@@ -144,7 +144,7 @@ def fallen(emblem='wolf-head', field=INK):
 def speaker(robe=WINE, head='elder', **changes):
     """An orator throwing out his near arm to the crowd, the far hand on his stick."""
     posed = POSES['standing'].but(near_arm=112, near_fore=128, far_arm=30, far_fore=80, **changes)
-    return figure(posed, head, 'robe', robe, far=staff(176, 200))
+    return figure(posed, head, 'robe', robe, far=staff(176, 250))
 
 
 def listener(head='bearded', robe=INK, gesture='raised', skin=INK, **changes):
@@ -248,7 +248,7 @@ def fleeing(cloth=INK, head='youth', skin=INK, dress='tunic'):
 def torchbearer(gown=WINE, head='woman'):
     """Walking with a torch held up before the face."""
     posed = POSES['striding'].but(near_arm=100, near_fore=160, near_thigh=18, far_thigh=-12)
-    return figure(posed, head, 'robe', gown, skin=IVORY if head == 'woman' else INK, near=carrying(torch(), dy=4))
+    return figure(posed, head, 'robe', gown, skin=IVORY if head == 'woman' else INK, near=carrying(torch(66), dy=4))
 
 
 def crowner(robe=WINE, head='elder'):

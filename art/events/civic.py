@@ -146,8 +146,10 @@ def envoys():
 
 def wedding():
     """The bride rides veiled in the chariot beside the groom; torches light the way and the mother follows."""
-    couple = [place(-14, 0, figure(POSES['standing'].but(near_arm=90, near_fore=120), 'bride', 'robe', IVORY, skin=IVORY)),
-              horses.charioteer('bearded', WINE, goad=False)]
+    # She stands on the near side of the car, holding her veil out from her face; he drives beyond her.
+    bride = figure(POSES['standing'].but(near_arm=120, near_fore=40, far_arm=10, far_fore=30, nod=-4), 'bride', 'robe', WINE,
+                   skin=IVORY)
+    couple = [place(16, -4, horses.charioteer('bearded', INK, goad=False)), place(-22, 0, bride)]
     team = horses.chariot(couple)
     torches = [place(x, 0, cast.torchbearer(gown)) for x, gown in ((860, WINE), (1000, INK))]
     return [place(150, 0, cast.torchbearer(INK, head='youth')), place(560, 0, team), torches]
