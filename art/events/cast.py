@@ -253,8 +253,8 @@ def torchbearer(gown=WINE, head='woman'):
 
 def crowner(robe=WINE, head='elder'):
     """Reaching up to set the gold crown on another's head."""
-    posed = POSES['standing'].but(near_arm=146, near_fore=112, far_arm=20, far_fore=60, lean=-4)
-    return figure(posed, head, 'robe', robe, near=carrying(diadem(), dx=12, dy=-6))
+    posed = POSES['standing'].but(near_arm=122, near_fore=116, far_arm=12, far_fore=40, lean=-2)
+    return figure(posed, head, 'robe', robe, near=carrying(diadem(), dx=14, dy=-4))
 
 
 def scout(cloth=WINE, pointing=False):

@@ -173,8 +173,8 @@ def disaster():
 
 def coronation():
     """The new ruler is crowned before soldiers and citizens, under the standards of many peoples."""
-    ruler = place(600, 0, figure(POSES['standing'].but(far_arm=40, far_fore=150), 'bearded', 'robe', WINE, far=staff(178, 240)))
-    priest = facing_left(700, cast.crowner(INK))
+    ruler = place(600, 0, figure(POSES['standing'].but(far_arm=40, far_fore=150), 'bearded', 'robe', WINE, far=staff(178, 300)))
+    priest = facing_left(690, cast.crowner(INK))
     soldiers = [place(x, 0, cast.hoplite('standing', e, f, 'upright')) for x, e, f in ((150, 'owl', WINE), (260, 'lion', INK),
                                                                                        (370, 'bull', WINE))]
     banners = [place(x, 0, props.banner(icon(name, 0, 0, 46, IVORY), 280)) for x, name in ((480, 'laurels'), (820, 'eagle-emblem'),
