@@ -47,8 +47,10 @@ def market():
 
 def fleet():
     """The warships leave the harbour under sail, their rowers at the oars."""
-    return [place(1010, 0, props.quay(190, 50)), place(640, 0, props.waves(1280, 2)),
-            place(250, -6, props.ship(400, rowers=True)), place(740, -16, props.ship(360, rowers=True), .9)]
+    watchers = [facing_left(x, cast.listener(head, robe, 'raised', skin=skin), -50, .9) for x, head, robe, skin in
+                ((1030, 'woman', WINE, IVORY), (1090, 'bearded', INK, INK))]
+    return [place(560, 0, props.waves(1120, 2)), place(1000, 0, props.quay(200, 50)), watchers,
+            place(240, -6, props.ship(400, rowers=True)), place(720, -16, props.ship(360, rowers=True), .9)]
 
 
 def philosophers():

@@ -142,7 +142,9 @@ def ship(length=420, rowers=False):
             stroke(''.join(f'M{x}-218V-90' for x in range(-70, 90, 28)), INK, 1.2)]
     crew = [place(x, -44, [shape('M-11 2Q-10-14 0-16Q8-14 9 2Z', INK, **EDGE), disc(-2, -21, 7, INK, **EDGE),
                            stroke('M3-10L16 0', INK, 4)], turn=-14) for x in range(-140, 150, 30)] if rowers else []
-    return place(0, 0, [sail, crew, oars, hull, disc(180, -38, 5, IVORY), incise('M-170-34H170')], k)
+    # Their oars run from the hands out over the side, scratched through the black of the hull.
+    strokes = incise(''.join(f'M{x + 16}-42L{x - 10} -2' for x in range(-140, 150, 30)), 2.6) if rowers else ''
+    return place(0, 0, [sail, crew, oars, hull, strokes, disc(180, -38, 5, IVORY), incise('M-170-34H170')], k)
 
 
 def stones(count=3):
