@@ -409,7 +409,11 @@ def mountains(width=400, height=200, colour=CLAY_DARK):
                      (width * .47, -height * .84)], IVORY),
             polygon([(width * .74, -height * .78), (width * .7, -height * .64), (width * .735, -height * .66), (width * .77, -height * .62)],
                     IVORY)]
-    return [polygon(peaks, colour, stroke=INK, stroke_width=2), snow]
+    ridges = stroke(f'M{width * .42:.1f} {-height * .8:.1f}L{width * .36:.1f} {-height * .5:.1f}L{width * .38:.1f} {-height * .2:.1f}'
+                    f'M{width * .74:.1f} {-height * .6:.1f}L{width * .7:.1f} {-height * .36:.1f}M{width * .12:.1f} {-height * .4:.1f}'
+                    f'L{width * .16:.1f} {-height * .18:.1f}M{width * .5:.1f} {-height * .7:.1f}L{width * .56:.1f} {-height * .42:.1f}',
+                    INK, 1.4)
+    return [polygon(peaks, colour, stroke=INK, stroke_width=2), snow, ridges]
 
 
 def dolphin(length=100, colour=INK):
