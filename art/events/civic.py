@@ -170,7 +170,8 @@ def disaster():
     """The earth shakes: the temple splits and falls, and the people flee."""
     runners = [facing_left(x, cast.fleeing(cloth, head, skin, dress)) for x, cloth, head, skin, dress in
                ((140, INK, 'youth', INK, 'tunic'), (300, WINE, 'woman', IVORY, 'robe'), (460, INK, 'bearded', INK, 'tunic'))]
-    return [place(800, 0, props.falling_temple(340, 250)), place(1100, 0, props.fallen_column(150, 26)), runners]
+    other_way = place(1110, 0, cast.fleeing(WINE, 'elder', INK, 'robe'))
+    return [place(780, 0, props.falling_temple(330, 250)), runners, other_way]
 
 
 def coronation():

@@ -496,9 +496,13 @@ def falling_temple(width=300, height=240):
               group(whole, clip_path='url(#standing-half)'),
               place(width / 2, 0, place(-width / 2, 0, group(whole, clip_path='url(#tipping-half)')), turn=9)]
     falling = [place(x, y, rect(-16, -10, 32, 20, INK, **EDGE), turn=t) for x, y, t in
-               ((width * .62, -height * .55, 24), (width * .72, -height * .28, -18), (width * .58, -30, 8))]
-    dust = place(width * .1, 0, smoke(200, 90), .8)
-    return [dust, halves, falling, stroke(''.join(f'M{x - 8} {-y}l8 6 8-6' for x, y in ((-width * .2, 8), (width * .1, 14))), INK, 2)]
+               ((width * .62, -height * .55, 24), (width * .72, -height * .28, -18), (width * .5, -height * .9, 40),
+                (width * .66, -12, 8))]
+    # The ground torn open under the crack.
+    rift = polygon([(-30, 0), (-8, -10), (6, -4), (22, -14), (40, 0)], mix(CLAY, INK, .7))
+    shaking = stroke(''.join(f'M{x}-{y}q12-16 0-32m12 4q10-12 0-24' for x, y in ((-width * .64, 70), (-width * .6, 150), (width * .8, 110))),
+                     INK, 2.4)
+    return [halves, falling, rift, shaking]
 
 
 def pallet(length=200):
