@@ -3,13 +3,13 @@
 from math import atan2, degrees
 
 from icons import icon
-from palette import CLAY, GOLD, INK, IVORY, WINE
+from palette import GOLD, INK, IVORY, WINE
 from svg import disc, oval, place, shape, stroke
 
 from .body import GROUND, POSES, incise, pose_joints, toward
 from .horses import SADDLE
 from .figures import carrying, figure, quiver, scutum, shield, spear, staff, wicker_shield
-from .props import chest, diadem, eagle_standard, open_scroll, parasol, sickle, torch
+from .props import chest, coins, diadem, eagle_standard, open_scroll, parasol, sickle, torch
 
 SHIELD_ARM = dict(near_arm=28, near_fore=96)
 CLAY_RAG = '#8A6A48'  # undyed, dirty wool
@@ -216,7 +216,7 @@ def turning_away(head='bearded', robe=INK):
 def lender(robe=WINE):
     """Seated, counting coins out of one hand with the other; put the stool under him."""
     posed = POSES['seated'].but(near_arm=64, near_fore=92, far_arm=50, far_fore=100, lean=6)
-    return figure(posed, 'elder', 'robe', robe)
+    return figure(posed, 'elder', 'robe', robe, near=carrying(coins(3, 18), dx=8, dy=4))
 
 
 def bearer(thing, robe=INK, head='bearded', lean=14):

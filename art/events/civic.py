@@ -1,8 +1,8 @@
 """The paintings of city life: assemblies and markets, harvests and famines, voyages, feasts and quarrels."""
 
 from icons import icon
-from palette import GOLD, INK, IVORY, WINE
-from svg import place, stroke
+from palette import INK, IVORY, WINE
+from svg import place
 
 from . import cast, horses, props
 from .body import LYING_DEPTH, POSES
@@ -57,7 +57,7 @@ def philosophers():
     """Two philosophers dispute under a colonnade, a scroll between them; their pupils sit and listen."""
     colonnade = place(60, 0, props.colonnade(1080, 270, 4))
     left = place(480, 0, figure(POSES['standing'].but(near_arm=96, near_fore=118, far_arm=40, far_fore=150), 'elder', 'robe', WINE,
-                                far=staff(178, 210)))
+                                far=staff(178, 290)))
     right = facing_left(720, figure(POSES['standing'].but(near_arm=80, near_fore=96, far_arm=20, far_fore=60), 'bearded', 'robe',
                                     INK, near=carrying(props.open_scroll(), dx=6, dy=6)))
     seated = POSES['seated'].but(near_arm=40, near_fore=150, nod=6)
@@ -85,7 +85,7 @@ def colony():
                 ((470, 'sack', 12, 'bearded', 'tunic'), (600, 'amphora', 14, 'slave', 'loincloth'))]
     woman = place(730, 0, cast.woman('striding', WINE))
     founder = facing_left(1070, figure(POSES['standing'].but(far_arm=40, far_fore=150, near_arm=80, near_fore=100), 'elder',
-                                       'robe', WINE, far=staff(178, 240)))
+                                       'robe', WINE, far=staff(178, 300)))
     return [place(180, 0, props.waves(400, 2)), place(190, -8, props.ship(340)), settlers, woman,
             place(920, 0, props.altar()), place(1160, 0, props.olive_tree(200)), founder]
 
