@@ -4,7 +4,7 @@ from math import atan2, degrees
 
 from icons import icon
 from palette import GOLD, INK, IVORY, WINE
-from svg import disc, oval, place, shape, stroke
+from svg import disc, group, oval, place, shape, stroke
 
 from .body import GROUND, POSES, incise, pose_joints, toward
 from .horses import SADDLE
@@ -196,9 +196,9 @@ def physician(robe=WINE):
 
 
 def starving(lean=10, bowl=None, head='slave'):
-    """Bone-thin and stooped, holding out an empty bowl."""
+    """Bone-thin and stooped, holding out an empty bowl: the whole body drawn narrower than a fed one."""
     posed = POSES['standing'].but(lean=lean, nod=16, near_arm=70, near_fore=86, far_arm=-6, far_fore=4)
-    return figure(posed, head, 'rags', CLAY_RAG, near=bowl)
+    return group(figure(posed, head, 'rags', CLAY_RAG, near=bowl), transform='scale(.8,1)')
 
 
 def preacher(robe=IVORY):

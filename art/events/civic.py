@@ -129,12 +129,12 @@ def creditors():
 
 
 def famine():
-    """Thin people hold out empty bowls before the empty granary; the stalks wither in the field."""
-    people = [facing_left(x, cast.starving(lean, carrying(props.bowl(22), dx=6, dy=4))) for x, lean in ((460, 12), (590, 18), (720, 8))]
-    child = facing_left(820, cast.starving(4), 0, .72)
-    return [place(200, 0, props.granary(170, 190, full=False)), people, child,
-            place(900, 0, props.wheat(120, 6, 18, withered=True)), place(1060, 0, props.wheat(100, 5, 20, withered=True)),
-            place(1010, 0, props.amphora(70), turn=-84)]
+    """Thin people hold out empty bowls before the empty granary; a mother grieves among the withered stalks."""
+    people = [facing_left(x, cast.starving(lean, carrying(props.bowl(20), dx=6, dy=6))) for x, lean in ((450, 12), (570, 18), (690, 8))]
+    child = facing_left(780, cast.starving(4), 0, .72)
+    mother = facing_left(1000, cast.woman('kneeling', INK, near_arm=146, near_fore=196, far_arm=50, far_fore=100, nod=20, lean=10))
+    return [place(200, 0, props.granary(170, 190, full=False)), people, child, place(860, 0, props.wheat(120, 5, 18, withered=True)),
+            place(1070, 0, props.wheat(100, 6, 20, withered=True)), mother, place(1150, 0, props.amphora(70), turn=-84)]
 
 
 def envoys():

@@ -434,8 +434,8 @@ def torch(length=80):
 
 def bowl(radius=16, colour=INK, full=False):
     """A shallow cup held out by its foot at the origin."""
-    return [shape(f'M{-radius} -12Q0 6 {radius} -12Z', colour, **EDGE), rect(-2, -8, 4, 8, colour),
-            oval(0, -12, radius, 2.6, GOLD if full else GROUND)]
+    return [shape(f'M{-radius} -14Q{-radius} 4 0 4Q{radius} 4 {radius} -14Z', colour, **EDGE), rect(-4, 2, 8, 5, colour),
+            oval(0, -14, radius, 3, GOLD if full else GROUND)]
 
 
 def sickle(size=36):
