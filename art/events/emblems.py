@@ -136,7 +136,10 @@ def speaker_on_bema():
     """An orator on his platform, his arm thrown out over the heads of the crowd at its foot."""
     posed = POSES['standing'].but(near_arm=112, near_fore=128, far_arm=30, far_fore=80)
     crowd = [place(x, 48, [disc(0, -22, 9, INK), shape('M-14 0Q-13-13 0-13Q13-13 14 0Z', INK)]) for x in (-46, 46)]
-    return place(0, 2, [place(-6, 10, figure(posed, 'elder', 'robe', INK), .3), rect(-28, 10, 56, 22, INK),
+    # At this size the painted figure's incisions only muddy it: it is filled solid.
+    solid = f'<filter id="solid"><feFlood flood-color="{INK}"/><feComposite operator="in" in2="SourceAlpha"/></filter>'
+    speaker = group(figure(posed, 'elder', 'robe', INK), filter='url(#solid)')
+    return place(0, 4, [solid, place(-6, 10, speaker, .3), rect(-28, 10, 56, 22, INK),
                         rect(-36, 30, 72, 8, INK), stroke('M-18 21H18', IVORY, 2.4, stroke_dasharray='4 5'), crowd])
 
 
