@@ -147,8 +147,10 @@ def speaker(robe=WINE, head='elder', **changes):
     return figure(posed, head, 'robe', robe, far=staff(176, 250))
 
 
-def listener(head='bearded', robe=INK, gesture='raised', skin=INK, **changes):
-    """One of a crowd: his hand raised to cheer or to vote, held to his chin as he weighs what he hears, or hanging."""
+def listener(head='bearded', robe=INK, gesture='raised', skin=None, **changes):
+    """One of a crowd: his hand raised to cheer or to vote, held to his chin as he weighs what he hears, or hanging.
+    Women are painted white unless a skin is given."""
+    skin = skin or (IVORY if head == 'woman' else INK)
     arms = {'raised': dict(near_arm=124, near_fore=164), 'chin': dict(near_arm=40, near_fore=150, nod=6),
             'down': dict(near_arm=8, near_fore=20)}[gesture]
     return figure(POSES['standing'].but(**arms, **changes), head, 'robe', robe, skin=skin)
