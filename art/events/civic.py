@@ -82,8 +82,8 @@ def festival():
 def colony():
     """The settlers step from their ship onto a new shore; the founder, staff in hand, lights the first altar fire."""
     settlers = [place(x, 0, cast.worker(load, lean, head, dress)) for x, load, lean, head, dress in
-                ((470, 'sack', 12, 'bearded', 'tunic'), (600, 'amphora', 14, 'slave', 'loincloth'))]
-    woman = place(730, 0, cast.woman('striding', WINE))
+                ((420, 'sack', 12, 'bearded', 'tunic'), (560, 'amphora', 14, 'slave', 'loincloth'))]
+    woman = place(700, 0, cast.woman('striding', WINE, near=carrying(props.sheaf(50), dx=4, dy=-4), near_arm=60, near_fore=110))
     founder = facing_left(1070, figure(POSES['standing'].but(far_arm=40, far_fore=150, near_arm=80, near_fore=100), 'elder',
                                        'robe', WINE, far=staff(178, 300)))
     return [place(180, 0, props.waves(400, 2)), place(190, -8, props.ship(340)), settlers, woman,
