@@ -14,6 +14,7 @@ GROUND = CLAY  # what incisions and the gaps between overlapping parts show
 
 THIGH, SHIN, FOOT = 56, 58, 19
 UPPER_ARM, FOREARM = 42, 38
+LYING_DEPTH = 16
 SHOULDER_HEIGHT = 68
 
 # Half-widths (front, back) at the top, a third of the way down and at the end of each limb.
@@ -50,6 +51,9 @@ POSES = {
                     near_arm=70, near_fore=140, far_arm=-60, far_fore=-20),
     'kneeling': Pose(lean=2, near_thigh=84, near_shin=2, far_thigh=6, far_shin=-86, far_foot=60),
     'seated': Pose(near_thigh=88, near_shin=4, far_thigh=84, far_shin=-4),
+    # Flat on the back, face up, the head to the rear: the body's back lies LYING_DEPTH below the line of its joints.
+    'lying': Pose(lean=-90, near_thigh=92, near_shin=90, far_thigh=88, far_shin=94, near_foot=-90, far_foot=-90,
+                  near_arm=84, near_fore=96, far_arm=-150, far_fore=-110, nod=-36),
     'fallen': Pose(lean=-18, near_thigh=52, near_shin=-12, far_thigh=28, far_shin=16, near_arm=-40, near_fore=-70,
                    far_arm=130, far_fore=160, nod=-20),
 }

@@ -4,14 +4,15 @@ from math import atan2, degrees
 
 from icons import icon
 from palette import GOLD, INK, IVORY, WINE
-from svg import disc, oval, place, shape, stroke
+from svg import disc, group, oval, place, shape, stroke
 
 from .body import GROUND, POSES, incise, pose_joints, toward
 from .horses import SADDLE
 from .figures import carrying, figure, quiver, scutum, shield, spear, staff, wicker_shield
-from .props import chest, eagle_standard, parasol
+from .props import chest, coins, diadem, eagle_standard, open_scroll, parasol, sickle, torch
 
 SHIELD_ARM = dict(near_arm=28, near_fore=96)
+CLAY_RAG = '#8A6A48'  # undyed, dirty wool
 # A horseman drawing his bow to the ear.
 ARCHER_SEAT = SADDLE.but(near_arm=92, near_fore=92, far_arm=84, far_fore=-88, lean=6)
 SPEAR_HOLDS = {  # far arm, far forearm, spear angle
@@ -136,6 +137,135 @@ def fallen(emblem='wolf-head', field=INK):
     posed = POSES['kneeling'].but(lean=-28, near_arm=60, near_fore=40, far_arm=-50, far_fore=-20, nod=-24,
                                   near_thigh=70, near_shin=40)
     return figure(posed, 'helmet', 'armour', INK, near=shield(device(emblem), field, 44), greaves=True)
+
+
+# The people of the city at work, at feast and in trouble.
+
+def speaker(robe=WINE, head='elder', **changes):
+    """An orator throwing out his near arm to the crowd, the far hand on his stick."""
+    posed = POSES['standing'].but(near_arm=112, near_fore=128, far_arm=30, far_fore=80, **changes)
+    return figure(posed, head, 'robe', robe, far=staff(176, 250))
+
+
+def listener(head='bearded', robe=INK, gesture='raised', skin=None, **changes):
+    """One of a crowd: his hand raised to cheer or to vote, held to his chin as he weighs what he hears, or hanging.
+    Women are painted white unless a skin is given."""
+    skin = skin or (IVORY if head == 'woman' else INK)
+    arms = {'raised': dict(near_arm=124, near_fore=164), 'chin': dict(near_arm=40, near_fore=150, nod=6),
+            'down': dict(near_arm=8, near_fore=20)}[gesture]
+    return figure(POSES['standing'].but(**arms, **changes), head, 'robe', robe, skin=skin)
+
+
+def reaper(lean=34, cloth=WINE):
+    """Bent to the stalks, sickle in the near hand, the far hand gathering."""
+    posed = POSES['striding'].but(lean=lean, nod=14, near_arm=46, near_fore=64, far_arm=70, far_fore=96, far_thigh=-26)
+    return figure(posed, 'bearded', 'loincloth', cloth, near=carrying(sickle(), turn=60))
+
+
+def dancer(gown=WINE, near_arm=150, far_arm=-40, **changes):
+    """A woman stepping out in the dance, one arm thrown up, the other swinging behind her."""
+    posed = POSES['striding'].but(near_arm=near_arm, near_fore=near_arm + 30, far_arm=far_arm, far_fore=far_arm - 40, lean=-4, **changes)
+    return figure(posed, 'woman', 'robe', gown, skin=IVORY)
+
+
+def piper(robe=WINE, head='youth'):
+    """Playing the double pipes: one from his lips to each hand."""
+    posed = POSES['striding'].but(near_arm=40, near_fore=112, far_arm=30, far_fore=104, nod=-6, near_thigh=14, far_thigh=-12)
+    joints = pose_joints(posed)
+    mouth = (joints.neck[0] + 17, joints.neck[1] - 8)
+    pipes = []
+    for side in (joints.far, joints.near):
+        (x, y), (mx, my) = side['wrist'], mouth
+        pipes.append(stroke(f'M{mx:.1f} {my:.1f}L{x + (x - mx) * .4:.1f} {y + (y - my) * .4:.1f}', INK, 3))
+    return [figure(posed, head, 'robe', robe), pipes, [disc(*side['wrist'], 5, INK, stroke=GROUND, stroke_width=1.2)
+                                                      for side in (joints.far, joints.near)]]
+
+
+def lyre_player(robe=INK, head='youth', lyre=None):
+    posed = POSES['striding'].but(near_arm=40, near_fore=110, far_arm=60, far_fore=90, near_thigh=14, far_thigh=-12)
+    return figure(posed, head, 'robe', robe, near=carrying(lyre, dx=10, dy=-10, turn=14))
+
+
+def sufferer(head='bearded', dress='loincloth', cloth=WINE, skin=INK, **changes):
+    """Laid on his back, his head to the rear; draw it `LYING_DEPTH` above the ground."""
+    return figure(POSES['lying'].but(**changes), head, dress, cloth, skin=skin)
+
+
+def physician(robe=WINE):
+    """Stooping over the sick, his near hand on the brow, the far one on his stick."""
+    posed = POSES['standing'].but(lean=34, nod=22, near_arm=60, near_fore=40, far_arm=30, far_fore=60, far_thigh=-10)
+    return figure(posed, 'elder', 'robe', robe, far=staff(170, 180))
+
+
+def starving(lean=10, bowl=None, head='slave'):
+    """Bone-thin and stooped, holding out an empty bowl: the whole body drawn narrower than a fed one."""
+    posed = POSES['standing'].but(lean=lean, nod=16, near_arm=70, near_fore=86, far_arm=-6, far_fore=4)
+    return group(figure(posed, head, 'rags', CLAY_RAG, near=bowl), transform='scale(.8,1)')
+
+
+def preacher(robe=IVORY):
+    """A teacher from abroad in a pale robe, his scroll held open before the crowd, his far hand raised."""
+    posed = POSES['standing'].but(near_arm=80, near_fore=110, far_arm=130, far_fore=160)
+    return figure(posed, 'elder', 'robe', robe, near=carrying(open_scroll(), dx=8, dy=8))
+
+
+def turning_away(head='bearded', robe=INK):
+    """Walking off with a backward wave of the hand."""
+    posed = POSES['striding'].but(far_arm=30, far_fore=80, near_arm=-50, near_fore=-90, nod=-6)
+    return figure(posed, head, 'robe', robe, far=staff(176, 200))
+
+
+def lender(robe=WINE):
+    """Seated, counting coins out of one hand with the other; put the stool under him."""
+    posed = POSES['seated'].but(near_arm=64, near_fore=92, far_arm=50, far_fore=100, lean=6)
+    return figure(posed, 'elder', 'robe', robe, near=carrying(coins(3, 18), dx=8, dy=4))
+
+
+def bearer(thing, robe=INK, head='bearded', lean=14):
+    """Bowing a little to hold something out in both hands."""
+    posed = POSES['striding'].but(lean=lean, nod=12, near_arm=72, near_fore=82, far_arm=64, far_fore=76, near_thigh=14, far_thigh=-10)
+    return figure(posed, head, 'robe', robe, near=carrying(thing, dx=4, dy=26))
+
+
+def envoy(robe=WINE, head='bearded', **changes):
+    """Arguing his city's case: a finger jabbed forward, a herald's staff in the far hand."""
+    wand = staff(176, 200, [disc(0, -8, 6, 'none', stroke=INK, stroke_width=2.4), disc(0, 4, 6, 'none', stroke=INK, stroke_width=2.4)])
+    posed = POSES['striding'].but(near_arm=96, near_fore=104, far_arm=30, far_fore=80, lean=6, **changes)
+    return figure(posed, head, 'robe', robe, far=wand)
+
+
+def brawler(cloth=WINE, head='bearded', dress='tunic', **changes):
+    """Shaking his fist over his head, the other hand clenched at his side."""
+    posed = POSES['striding'].but(near_arm=150, near_fore=170, far_arm=40, far_fore=120, lean=6, nod=-4, **changes)
+    joints = pose_joints(posed)
+    return [figure(posed, head, dress, cloth), disc(*joints.near['wrist'], 7, INK, stroke=GROUND, stroke_width=1.2)]
+
+
+def fleeing(cloth=INK, head='youth', skin=INK, dress='tunic'):
+    """Running for his life, his arms flung up."""
+    posed = POSES['fighting'].but(lean=16, near_arm=150, near_fore=196, far_arm=124, far_fore=170, nod=-14, far_foot=40)
+    return figure(posed, head, dress, cloth, skin=skin)
+
+
+def torchbearer(gown=WINE, head='woman'):
+    """Walking with a torch held up before the face."""
+    posed = POSES['striding'].but(near_arm=100, near_fore=160, near_thigh=18, far_thigh=-12)
+    return figure(posed, head, 'robe', gown, skin=IVORY if head == 'woman' else INK, near=carrying(torch(66), dy=4))
+
+
+def crowner(robe=WINE, head='elder'):
+    """Reaching up to set the gold crown on another's head."""
+    posed = POSES['standing'].but(near_arm=122, near_fore=116, far_arm=12, far_fore=40, lean=-2)
+    return figure(posed, head, 'robe', robe, near=carrying(diadem(), dx=14, dy=-4))
+
+
+def scout(cloth=WINE, pointing=False):
+    """A traveller in a broad hat and short tunic, his spear over his shoulder, or pointing the way ahead."""
+    if pointing:
+        posed = POSES['striding'].but(near_arm=108, near_fore=112, far_arm=30, far_fore=80, lean=-2)
+        return figure(posed, 'herald', 'tunic', cloth, far=staff(176, 200))
+    posed = POSES['striding'].but(near_arm=60, near_fore=140, far_arm=10, far_fore=40)
+    return figure(posed, 'herald', 'tunic', cloth, near=spear(150, 240, .3))
 
 
 # The peoples who come against the Greeks.

@@ -1,161 +1,197 @@
 """The paintings of city life: assemblies and markets, harvests and famines, voyages, feasts and quarrels."""
 
 from icons import icon
-from palette import GOLD, INK, IVORY, WINE
-from svg import place, rect, stroke
+from palette import INK, IVORY, WINE
+from svg import place
 
 from . import cast, horses, props
-from .body import POSES
+from .body import LYING_DEPTH, POSES
 from .figures import carrying, facing_left, figure, staff
 
 
-def raised_hand(head_kind='bearded', robe=INK, skin=INK, **changes):
-    return figure(POSES['standing'].but(near_arm=120, near_fore=160, lean=2, **changes), head_kind, 'robe', robe, skin=skin)
-
-
 def assembly():
-    """Citizens of several cities gathered before a speaker on his platform."""
-    speaker = place(600, -40, figure(POSES['standing'].but(near_arm=110, near_fore=140), 'elder', 'robe', WINE,
-                                     far=staff(176, 200)), .9)
-    left = [place(x, 0, cast.citizen('standing', head, robe)) for x, head, robe in ((120, 'bearded', INK), (250, 'youth', WINE),
-                                                                                    (380, 'bearded', INK))]
-    right = [facing_left(x, raised_hand(head, robe)) for x, head, robe in ((820, 'bearded', WINE), (950, 'elder', INK),
-                                                                            (1080, 'youth', WINE))]
-    return [place(540, -40, rect(0, 0, 120, 40, INK, stroke=IVORY, stroke_width=1.4)), speaker, left, right]
+    """Men of several cities, each under his own city's device, gather before a speaker on his platform."""
+    speaker = place(600, -44, cast.speaker(WINE, 'elder'))
+    left = [place(x, 0, cast.listener(head, robe, gesture)) for x, head, robe, gesture in
+            ((100, 'bearded', INK, 'chin'), (220, 'youth', WINE, 'down'), (340, 'bearded', INK, 'raised'),
+             (455, 'elder', WINE, 'raised'))]
+    right = [facing_left(x, cast.listener(head, robe, gesture)) for x, head, robe, gesture in
+             ((760, 'bearded', WINE, 'raised'), (875, 'youth', INK, 'raised'), (990, 'elder', WINE, 'chin'))]
+    standards = [place(40, 0, props.banner(icon('owl', 0, 0, 44, IVORY), 276)),
+                 place(1120, 0, props.banner(icon('lion', 0, 0, 44, IVORY), 276))]
+    return [standards, place(600, 0, props.bema(140, 44)), left, right, speaker]
 
 
 def harvest():
-    """Reapers bend to the wheat; sheaves stand by the granary."""
-    reapers = [place(x, 0, cast.farmer()) for x in (140, 330)]
-    return [place(1000, 0, props.farmhouse(220, 110)), reapers, place(560, 0, props.amphora(80)),
-            place(700, 0, cast.worker('sack', 14))]
+    """Reapers cut the wheat and bind it; the sheaves go into the granary."""
+    field = [place(x, 0, props.wheat(150, 5, 15)) for x in (200, 470)]
+    reapers = [place(x, 0, cast.reaper(34, cloth)) for x, cloth in ((120, WINE), (390, INK))]
+    sheaves = [place(x, 0, props.sheaf(104)) for x in (30, 640, 720, 1150)]
+    carrier = place(820, 0, cast.worker('sack', 14, 'bearded'))
+    return [field, reapers, sheaves, place(1040, 0, props.granary(170, 190)), carrier]
 
 
 def market():
-    """A merchant holds up his scales among his jars; a buyer brings his silver."""
+    """A merchant holds up his scales over his jars; a buyer brings his silver; a porter shoulders his purchase."""
     balance = carrying(props.scales(84, 10), dy=2)
-    merchant = figure(POSES['standing'].but(near_arm=116, near_fore=128), 'bearded', 'robe', WINE, near=balance)
-    buyer = facing_left(820, figure(POSES['standing'].but(near_arm=80, near_fore=96), 'youth', 'robe', INK,
-                                    near=carrying(props.coins(4, 30), dx=6)))
-    jars = [place(x, 0, props.amphora(h, c, b)) for x, h, c, b in ((160, 90, INK, WINE), (260, 80, WINE, INK), (360, 90, INK, WINE))]
-    return [jars, place(560, 0, merchant), buyer, place(1060, 0, props.column(240))]
+    merchant = figure(POSES['standing'].but(near_arm=116, near_fore=128, far_arm=20, far_fore=50), 'bearded', 'robe', WINE,
+                      near=balance)
+    buyer = facing_left(800, figure(POSES['standing'].but(near_arm=76, near_fore=92, lean=6), 'youth', 'robe', INK,
+                                    near=carrying(props.coins(4, 30), dx=4, dy=2)))
+    jars = [place(x, 0, props.amphora(h, c, b)) for x, h, c, b in ((70, 96, INK, WINE), (160, 84, WINE, INK), (250, 96, INK, WINE),
+                                                                     (340, 80, WINE, INK))]
+    stall = [place(660, 0, props.table(130, 70)), place(620, -70, props.amphora(44, WINE, INK)), place(690, -70, props.coins(5, 40))]
+    return [place(1150, 0, props.column(240)), jars, place(470, 0, merchant), stall, buyer,
+            facing_left(990, cast.worker('amphora', 10, 'slave'))]
 
 
 def fleet():
-    """Warships under sail leave the harbour."""
-    return [place(1100, 0, props.column(240)), place(220, 0, props.waves(400, 2)), place(220, 0, props.ship(380)),
-            place(700, 0, props.waves(400, 2)), place(700, -10, props.ship(340))]
+    """The warships leave the harbour under sail, their rowers at the oars."""
+    watchers = [facing_left(x, cast.listener(head, robe, 'raised', skin=skin), -50, .9) for x, head, robe, skin in
+                ((1030, 'woman', WINE, IVORY), (1090, 'bearded', INK, INK))]
+    return [place(560, 0, props.waves(1120, 2)), place(1000, 0, props.quay(200, 50)), watchers,
+            place(240, -6, props.ship(400, rowers=True)), place(720, -16, props.ship(360, rowers=True), .9)]
 
 
 def philosophers():
-    """Two philosophers dispute under a colonnade; their pupils listen."""
-    columns = [place(x, 0, props.column(240)) for x in (60, 600, 1140)]
-    left = place(420, 0, figure(POSES['standing'].but(near_arm=90, near_fore=120), 'elder', 'robe', WINE, far=staff(176, 200)))
-    right = facing_left(780, figure(POSES['standing'].but(near_arm=100, near_fore=150), 'bearded', 'robe', INK,
-                                    far=staff(176, 200)))
-    pupils = [place(x, 0, cast.citizen('standing', 'youth', robe)) for x, robe in ((200, INK), (300, WINE))]
-    return [columns, pupils, left, right, facing_left(980, cast.citizen('standing', 'youth', WINE))]
+    """Two philosophers dispute under a colonnade, a scroll between them; their pupils sit and listen."""
+    colonnade = place(60, 0, props.colonnade(1080, 270, 4))
+    left = place(480, 0, figure(POSES['standing'].but(near_arm=96, near_fore=118, far_arm=40, far_fore=150), 'elder', 'robe', WINE,
+                                far=staff(178, 290)))
+    right = facing_left(720, figure(POSES['standing'].but(near_arm=80, near_fore=96, far_arm=20, far_fore=60), 'bearded', 'robe',
+                                    INK, near=carrying(props.open_scroll(), dx=6, dy=6)))
+    seated = POSES['seated'].but(near_arm=40, near_fore=150, nod=6)
+    pupils = [place(200, 0, props.stool(72)), place(200, 0, figure(seated, 'youth', 'robe', INK)),
+              place(320, 0, cast.listener('youth', WINE, 'chin')),
+              place(1000, 0, props.stool(72), flip=True), facing_left(1000, figure(seated, 'youth', 'robe', WINE)),
+              facing_left(880, cast.listener('youth', INK, 'chin'))]
+    return [colonnade, pupils, left, right]
 
 
 def festival():
-    """Dancers and a lyre player in procession."""
-    return final_like()
-
-
-def final_like():
+    """The procession of the festival: dancers and musicians under garlands, the wine going to the altar."""
+    dancers = [place(x, 0, cast.dancer(gown, near, far)) for x, gown, near, far in
+               ((110, WINE, 150, -40), (250, INK, 170, -60), (390, WINE, 140, -30))]
+    music = [place(540, 0, cast.piper(WINE)), place(680, 0, cast.lyre_player(INK, lyre=props.lyre()))]
     jar = carrying(props.amphora(60), dx=-4, dy=30, turn=-24)
-    dancers = [place(x, 0, cast.woman('striding', gown, near_arm=150, near_fore=170, far_arm=140, far_fore=200))
-               for x, gown in ((160, WINE), (320, INK), (480, WINE))]
-    music = place(700, 0, figure(POSES['striding'].but(near_arm=40, near_fore=110), 'youth', 'tunic', INK,
-                                 near=carrying(props.lyre(), dx=10, dy=-10, turn=14)))
-    bearer = place(880, 0, figure(POSES['striding'].but(near_arm=140, near_fore=205, nod=6), 'bearded', 'robe', INK, near=jar))
-    return [place(1080, 0, props.altar()), dancers, music, bearer]
+    bearer = place(840, 0, figure(POSES['striding'].but(near_arm=140, near_fore=205, nod=6), 'bearded', 'robe', INK, near=jar))
+    garlands = [place(x, -284, props.garland(220, 12)) for x in (60, 320, 580, 840)]
+    return [garlands, place(1060, 0, props.altar()), dancers, music, bearer]
 
 
 def colony():
-    """Settlers step from their ship onto a new shore, where the founder lights the altar."""
-    settlers = [place(x, 0, cast.worker(load, 12)) for x, load in ((520, 'sack'), (680, 'amphora'))]
-    founder = facing_left(1060, figure(POSES['standing'].but(far_arm=40, far_fore=150), 'elder', 'robe', WINE,
-                                       far=staff(178, 240)))
-    return [place(180, 0, props.waves(380, 2)), place(180, -8, props.ship(340)), settlers, place(880, 0, props.altar()), founder]
+    """The settlers step from their ship onto a new shore; the founder, staff in hand, lights the first altar fire."""
+    settlers = [place(x, 0, cast.worker(load, lean, head, dress)) for x, load, lean, head, dress in
+                ((420, 'sack', 12, 'bearded', 'tunic'), (560, 'amphora', 14, 'slave', 'loincloth'))]
+    woman = place(700, 0, cast.woman('striding', WINE, near=carrying(props.sheaf(50), dx=4, dy=-4), near_arm=60, near_fore=110))
+    founder = facing_left(1070, figure(POSES['standing'].but(far_arm=40, far_fore=150, near_arm=80, near_fore=100), 'elder',
+                                       'robe', WINE, far=staff(178, 300)))
+    return [place(180, 0, props.waves(400, 2)), place(190, -8, props.ship(340)), settlers, woman,
+            place(920, 0, props.altar()), place(1160, 0, props.olive_tree(200)), founder]
 
 
 def explorers():
-    """Scouts follow their guide, who points to the far mountains."""
-    guide = place(800, 0, figure(POSES['striding'].but(near_arm=100, near_fore=100), 'herald', 'tunic', WINE, far=staff(176, 200)))
-    scouts = [place(x, 0, cast.citizen('striding', 'bearded', robe)) for x, robe in ((420, INK), (580, WINE))]
-    return [place(1080, 0, props.olive_tree(200)), scouts, guide]
+    """Scouts follow their guide, who points to the far mountains; the last carries the map."""
+    guide = place(720, 0, cast.scout(WINE, pointing=True))
+    scouts = [place(x, 0, cast.scout(cloth)) for x, cloth in ((470, INK), (590, WINE))]
+    reader = place(320, 0, figure(POSES['standing'].but(near_arm=80, near_fore=100), 'bearded', 'robe', INK,
+                                  near=carrying(props.open_scroll(54, 34), dx=8, dy=8)))
+    return [place(780, 0, props.mountains(420, 220)), place(120, 0, props.olive_tree(220)), reader, scouts, guide]
 
 
 def plague():
-    """The sick lie on the ground; a mourner laments and a physician bends over them."""
-    sick = [place(x, -22, figure(POSES['standing'], 'bearded', 'loincloth', WINE), turn=-90) for x in (380, 700)]
-    doctor = facing_left(960, figure(POSES['standing'].but(lean=24, nod=20, near_arm=60, near_fore=70), 'elder', 'robe', WINE))
-    return [place(120, 0, cast.mourner(INK, -4)), sick, doctor]
+    """The sick lie on their mats; the women mourn over one, the physician bends to feel another's brow."""
+    head_end = 84  # how far behind the hip the head lies
+    beds = [place(330 - head_end, 0, props.pallet(220)), facing_left(760 + head_end, props.pallet(220))]
+    sick = [place(330, -LYING_DEPTH - 5, cast.sufferer('bearded', 'loincloth', WINE)),
+            facing_left(760, cast.sufferer('youth', 'loincloth', INK), -LYING_DEPTH - 5)]
+    water = cast.woman('kneeling', INK, near=carrying(props.bowl(18, WINE, full=True), dx=6, dy=2), near_arm=70, near_fore=86,
+                       lean=10, nod=10)
+    return [beds, place(100, 0, cast.mourner(INK, -4)), place(200, 0, cast.mourner(WINE, 2)), sick, facing_left(585, water),
+            facing_left(900, cast.physician(WINE)), place(1060, 0, props.column(240)), place(1150, 0, props.amphora(70))]
 
 
 def preachers():
-    """A robed preacher with his scroll speaks to a crowd: some listen, some turn away."""
-    preacher = place(500, 0, figure(POSES['standing'].but(near_arm=110, near_fore=140), 'elder', 'robe', WINE))
-    listeners = [facing_left(x, raised_hand(head, robe)) for x, head, robe in ((680, 'bearded', INK), (800, 'youth', WINE))]
-    away = [place(x, 0, cast.citizen('striding', 'bearded', robe)) for x, robe in ((980, INK), (1100, WINE))]
-    return [place(200, 0, props.column(240)), preacher, listeners, away]
+    """A preacher in a pale robe reads from his scroll to a crowd: some listen, some turn away."""
+    listeners = [facing_left(x, cast.listener(head, robe, gesture)) for x, head, robe, gesture in
+                 ((620, 'bearded', INK, 'chin'), (730, 'youth', WINE, 'raised'), (840, 'woman', INK, 'down'))]
+    away = [place(x, 0, cast.turning_away(head, robe)) for x, head, robe in ((980, 'bearded', WINE), (1110, 'elder', INK))]
+    return [place(120, 0, props.column(240)), place(300, 0, props.olive_tree(210)), place(470, 0, cast.preacher()), listeners, away]
 
 
 def creditors():
-    """A moneylender at his seat counts coins; a citizen hands over his chest."""
-    seated = POSES['seated'].but(near_arm=70, near_fore=96)
-    lender = [place(700, 0, props.stool(72)), place(700, 0, figure(seated, 'elder', 'robe', WINE))]
-    debtor = facing_left(1000, cast.worker('chest', 10, 'bearded', 'tunic'))
-    return [place(200, 0, props.column(240)), place(420, 0, props.chest(64, 40, open_lid=True)), place(520, 0, props.coins(5, 50)),
-            lender, debtor]
+    """The moneylender sits at his table of coins, his tally beside him; a citizen hands over his chest."""
+    lender = [place(340, 0, props.stool(72)), place(340, 0, cast.lender(WINE))]
+    board = [place(520, 0, props.table(150, 80)), place(490, -80, props.coins(6, 54)), place(570, -80, props.tally())]
+    debtor = facing_left(760, cast.bearer(props.chest(44, 28), INK, 'bearded', 16))
+    return [place(120, 0, props.column(240)), lender, board, debtor, facing_left(900, cast.listener('woman', WINE, 'chin')),
+            place(1050, 0, props.chest(60, 40)), place(1140, 0, props.amphora(80))]
 
 
 def famine():
-    """Thin people with empty bowls before the empty granary."""
-    people = [place(x, 0, figure(POSES['standing'].but(near_arm=70, near_fore=90, nod=12), 'slave', 'loincloth', WINE))
-              for x in (400, 560, 720)]
-    return [place(150, 0, props.farmhouse(200, 100)), people, place(1000, 0, props.olive_tree(180))]
+    """Thin people hold out empty bowls before the empty granary; a mother grieves among the withered stalks."""
+    people = [facing_left(x, cast.starving(lean, carrying(props.bowl(20), dx=6, dy=6))) for x, lean in ((450, 12), (570, 18), (690, 8))]
+    child = facing_left(780, cast.starving(4), 0, .72)
+    mother = facing_left(1000, cast.woman('kneeling', INK, near_arm=146, near_fore=196, far_arm=50, far_fore=100, nod=20, lean=10))
+    return [place(200, 0, props.granary(170, 190, full=False)), people, child, place(860, 0, props.wheat(120, 5, 18, withered=True)),
+            place(1070, 0, props.wheat(100, 6, 20, withered=True)), mother, place(1150, 0, props.amphora(70), turn=-84)]
 
 
 def envoys():
-    """Two envoys in heated talk, staffs in hand, their attendants behind."""
-    left = place(480, 0, figure(POSES['striding'].but(near_arm=100, near_fore=130), 'bearded', 'robe', WINE, far=staff(176, 200)))
-    right = facing_left(720, figure(POSES['striding'].but(near_arm=100, near_fore=130), 'satrap', 'robe', INK, far=staff(176, 200)))
-    return [place(200, 0, cast.citizen('standing', 'youth', INK)), left, right, facing_left(1000, cast.persian('standing', 'upright'))]
+    """Two envoys in heated talk, herald's staffs in hand, each with his attendants behind him."""
+    left = place(490, 0, cast.envoy(WINE, 'bearded'))
+    right = facing_left(710, cast.envoy(INK, 'elder'))
+    attendants = [place(x, 0, cast.citizen('standing', head, robe)) for x, head, robe in ((200, 'youth', INK), (330, 'bearded', WINE))]
+    others = [facing_left(x, cast.citizen('standing', head, robe)) for x, head, robe in ((870, 'youth', WINE), (1000, 'bearded', INK))]
+    return [place(60, 0, props.column(240)), attendants, others, left, right, place(1140, 0, props.column(240))]
 
 
 def wedding():
-    """The bride goes veiled in the chariot; torches light the way."""
-    team = horses.chariot(horses.charioteer('youth', WINE))
-    return [place(560, 0, team), place(860, 0, cast.woman('striding', WINE)), place(1000, 0, cast.woman('striding', INK))]
+    """The bride rides veiled in the chariot beside the groom; torches light the way and the mother follows."""
+    # She stands on the near side of the car, holding her veil out from her face; he drives beyond her.
+    bride = figure(POSES['standing'].but(near_arm=120, near_fore=40, far_arm=10, far_fore=30, nod=-4), 'bride', 'robe', WINE,
+                   skin=IVORY)
+    couple = [place(16, -4, horses.charioteer('bearded', INK, goad=False)), place(-22, 0, bride)]
+    team = horses.chariot(couple)
+    torches = [place(x, 0, cast.torchbearer(gown)) for x, gown in ((860, WINE), (1000, INK))]
+    return [place(150, 0, cast.torchbearer(INK, head='youth')), place(560, 0, team), torches]
 
 
 def quarrel():
-    """Two citizens argue, fists raised; others look on."""
-    left = place(480, 0, figure(POSES['fighting'].but(near_arm=130, near_fore=170), 'bearded', 'robe', WINE))
-    right = facing_left(720, figure(POSES['fighting'].but(near_arm=130, near_fore=170), 'bearded', 'robe', INK))
-    return [place(200, 0, cast.citizen()), left, right, facing_left(1000, cast.citizen('standing', 'youth', WINE))]
+    """Two citizens argue, fists raised, while the neighbours look on."""
+    left = place(500, 0, cast.brawler(WINE, 'bearded'))
+    right = facing_left(700, cast.brawler(INK, 'bearded'))
+    onlookers = [place(200, 0, cast.listener('elder', INK, 'chin')), place(320, 0, cast.mourner(WINE, 0)),
+                 facing_left(880, cast.listener('youth', WINE, 'raised')), facing_left(1000, cast.citizen('standing', 'bearded', INK))]
+    return [place(70, 0, props.column(240)), onlookers, left, right, place(1140, 0, props.amphora(80))]
 
 
 def disaster():
-    """The earth shakes: a temple cracks and falls, people flee."""
-    runners = [place(x, 0, figure('running', 'youth', 'tunic', c)) for x, c in ((120, INK), (300, WINE))]
-    return [place(760, 0, props.temple(360, 240)), place(1080, 0, props.column(200, broken=True)), runners]
+    """The earth shakes: the temple splits and falls, and the people flee."""
+    runners = [facing_left(x, cast.fleeing(cloth, head, skin, dress)) for x, cloth, head, skin, dress in
+               ((140, INK, 'youth', INK, 'tunic'), (300, WINE, 'woman', IVORY, 'robe'), (460, INK, 'bearded', INK, 'tunic'))]
+    other_way = place(1110, 0, cast.fleeing(WINE, 'elder', INK, 'robe'))
+    return [place(780, 0, props.falling_temple(330, 250)), runners, other_way]
 
 
 def coronation():
-    """A ruler is crowned before soldiers and citizens, under the standards of many peoples."""
-    ruler = place(600, 0, figure(POSES['standing'].but(far_arm=40, far_fore=150), 'king', 'robe', WINE, far=staff(178, 240)))
-    soldiers = [place(x, 0, cast.hoplite('standing', e, f, 'upright')) for x, e, f in ((160, 'owl', WINE), (300, 'lion', INK))]
-    return [place(440, 0, props.banner(icon('laurels', 0, 0, 50, IVORY), 280)), soldiers, ruler,
-            place(760, 0, props.banner(icon('imperial-crown', 0, 0, 50, IVORY), 280)),
-            [facing_left(x, raised_hand(h, r)) for x, h, r in ((920, 'bearded', INK), (1060, 'youth', WINE))]]
+    """The new ruler is crowned before soldiers and citizens, under the standards of many peoples."""
+    ruler = place(600, 0, figure(POSES['standing'].but(far_arm=40, far_fore=150), 'bearded', 'robe', WINE, far=staff(178, 300)))
+    priest = facing_left(690, cast.crowner(INK))
+    soldiers = [place(x, 0, cast.hoplite('standing', e, f, 'upright')) for x, e, f in ((150, 'owl', WINE), (260, 'lion', INK),
+                                                                                       (370, 'bull', WINE))]
+    banners = [place(x, 0, props.banner(icon(name, 0, 0, 46, IVORY), 280)) for x, name in ((480, 'laurels'), (820, 'eagle-emblem'),
+                                                                                          (60, 'pegasus'))]
+    people = [facing_left(x, cast.listener(h, r, 'raised')) for x, h, r in ((930, 'bearded', WINE), (1040, 'youth', INK),
+                                                                             (1140, 'elder', WINE))]
+    return [banners, soldiers, ruler, priest, people]
 
 
 def voyage():
-    """A great ship on the open sea, bound for a far coast, dolphins leaping."""
-    return [place(600, 0, props.waves(1200, 3)), place(500, -10, props.ship(480))]
+    """A great ship on the open sea, bound for a far coast, dolphins leaping beside her."""
+    dolphins = [place(x, y, props.dolphin(90), turn=t) for x, y, t in ((730, -80, -24), (860, -120, 16), (120, -70, -20))]
+    return [place(1000, 0, props.coast(220, 90)), place(600, 0, props.waves(1240, 3)), place(440, -14, props.ship(460, rowers=True)),
+            dolphins]
 
 
 PAINTINGS = {draw.__name__: draw for draw in (assembly, harvest, market, fleet, philosophers, festival, colony, explorers, plague,

@@ -8,6 +8,8 @@ from palette import INK, IVORY
 from svg import disc, group, oval, place, rect, shape, stroke, tag
 
 from . import props
+from .body import POSES
+from .figures import figure
 
 SIZE = 128
 EDGE = 5  # the pale outline that keeps ink legible on a dark badge
@@ -130,6 +132,26 @@ def bow_and_noose():
         shape('M-14 0l-10-7h8l8 7zM-14 0l-10 7h8l8-7z', INK)])]
 
 
+def speaker_on_bema():
+    """An orator on his platform, his arm thrown out over the heads of the crowd at its foot."""
+    posed = POSES['standing'].but(near_arm=112, near_fore=128, far_arm=30, far_fore=80)
+    crowd = [place(x, 48, [disc(0, -22, 9, INK), shape('M-14 0Q-13-13 0-13Q13-13 14 0Z', INK)]) for x in (-46, 46)]
+    # At this size the painted figure's incisions only muddy it: it is filled solid.
+    solid = f'<filter id="solid"><feFlood flood-color="{INK}"/><feComposite operator="in" in2="SourceAlpha"/></filter>'
+    speaker = group(figure(posed, 'elder', 'robe', INK), filter='url(#solid)')
+    return place(0, 4, [solid, place(-6, 10, speaker, .3), rect(-28, 10, 56, 22, INK),
+                        rect(-36, 30, 72, 8, INK), stroke('M-18 21H18', IVORY, 2.4, stroke_dasharray='4 5'), crowd])
+
+
+def empty_bowl():
+    """A bowl with nothing in it, a withered ear of wheat drooping over its rim."""
+    stalk = [stroke('M16 4C18-26 4-50-24-52', INK, 4.4), place(-24, -52, props.leaf(24), turn=-130),
+             place(14, -22, props.leaf(22), turn=-60), place(10, -36, props.leaf(20), turn=-140)]
+    bowl = [shape('M-52 0Q-50 38 0 40Q50 38 52 0Z', INK), oval(0, 0, 52, 8, INK), oval(0, 0, 45, 4.4, IVORY),
+            rect(-12, 38, 24, 8, INK), rect(-22, 44, 44, 6, INK)]
+    return place(0, 4, [stalk, bowl])
+
+
 def bold(name, size=112, dx=0, dy=0):
     """One of the icon package's silhouettes, where it already reads as the painters would draw it."""
     return lambda: icon(name, dx, dy, size, INK)
@@ -153,7 +175,7 @@ EMBLEMS = {
     'scythians': horse_and_bow,
     'huns': bow_and_noose,
     'arabs': bold('camel', 108),
-    'assembly': bold('podium', 108),
+    'assembly': speaker_on_bema,
     'wheat': bold('wheat', 112),
     'coins': bold('coins', 108),
     'ship': bold('trireme', 116),
@@ -163,7 +185,7 @@ EMBLEMS = {
     'plague': bold('death-skull', 104),
     'preacher': bold('scroll-unfurled', 108),
     'debt': bold('pay-money', 108),
-    'famine': bold('bowl-of-rice', 108),
+    'famine': empty_bowl,
     'envoy': bold('caduceus', 112),
     'rings': bold('linked-rings', 108),
     'quarrel': bold('fist', 104),

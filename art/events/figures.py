@@ -20,6 +20,8 @@ CUIRASS_LINES = 'M-14-12q14 5 27 0M2-50q7 6 14 1M3-36q5 3 10 0M-3-66q-4 12 0 24'
 # The legionary's plated corselet: hoops round the belly, plates over the shoulder.
 LORICA_LINES = 'M-18-14q17 5 33 0M-18-24q17 5 36 0M-17-34q17 5 38 0M-16-44q16 5 37 0M-12-66q10 8 24 4M-2-70v18'
 ARMOUR = {'armour': CUIRASS_LINES, 'lorica': LORICA_LINES}
+# The starving: ribs and a hollow belly under the skin.
+RIB_LINES = 'M-4-58q12 6 22 0M-6-50q12 6 24 0M-7-42q12 6 22 0M-6-34q10 5 18 0M-10-64q3 10 0 20M4-22q4 6 0 12'
 
 LONG_DRESS = ('robe', 'gown')
 
@@ -44,6 +46,8 @@ HEAD_SHAPES = {
     'transverse': 'M-12-42Q-14-66 0-68Q13-66 10-42Q0-46-12-42Z',
     'plume': 'M-2-43Q-4-56 2-60Q8-56 6-43Z',
     'headcloth': 'M-17 8C-24-14-19-42-2-45C10-46 17-40 17-32L11-32Q5-28 4-20Q2-8 6 4Z',
+    # The bride's veil: over the crown and falling behind to the shoulders, its front edge just at the brow.
+    'veil': 'M12-34C8-46-14-48-20-30Q-26-8-22 12L-6 12Q-12-6-8-18Q-4-30 12-30Z',
 }
 
 
@@ -54,7 +58,7 @@ def _rotate(x, y, lean, origin):
 
 
 def head(kind, skin=INK, nod=0):
-    """About the top of the neck. Kinds: bearded, youth, helmet, woman, king, victor, archer, herald, slave, and the
+    """About the top of the neck. Kinds: bearded, youth, helmet, woman, bride, king, victor, archer, herald, slave, and the
     foreigners' persian, satrap, scythian, hun, legionary, centurion and nomad."""
     outline = dict(stroke=INK if skin != INK else GROUND, stroke_width=1.4)
     line = (lambda d, w=1.2: stroke(d, INK, w)) if skin != INK else incise
@@ -101,6 +105,11 @@ def head(kind, skin=INK, nod=0):
     elif kind == 'nomad':
         parts = [face, beard, shape(HEAD_SHAPES['headcloth'], IVORY, stroke=INK, stroke_width=1.4),
                  stroke('M-16-32Q0-40 16-34', INK, 3.4), stroke('M-12-18q8 4 14 2M-16-4q8 4 18 4', INK, 1)]
+    elif kind == 'bride':
+        parts = [shape(HEAD_SHAPES['bun'], INK, stroke=GROUND, stroke_width=1.2), face,
+                 shape(HEAD_SHAPES['veil'], WINE, stroke=INK, stroke_width=1.4), stroke('M-20-28Q-24-8-20 10', IVORY, 1.4,
+                                                                                         stroke_dasharray='2 3'),
+                 polygon([(-10, -40), (-6, -48), (-2, -42), (2, -50), (6, -42), (10, -46), (10, -36)], GOLD, stroke=INK, stroke_width=1)]
     elif kind == 'slave':
         parts = [face, shape('M-12-22C-16-34-6-40 4-39C-2-36-6-32-6-28Z', INK, stroke=GROUND, stroke_width=1)]
     else:
@@ -157,10 +166,10 @@ def skirt(joints, colour, reach=.6):
                            for t in (.2, .4, .6, .8)), INK, 1)]
 
 
-def torso(joints, colour, armour=None):
-    """The chest, leaned about the hip, its muscles (or the armour's plates) drawn on it."""
+def torso(joints, colour, armour=None, lines=None):
+    """The chest, leaned about the hip, its muscles (or the armour's plates, or a starving man's ribs) drawn on it."""
     hip, lean = joints.hip, joints.lean
-    lines = ARMOUR.get(armour, TORSO_LINES)
+    lines = lines or ARMOUR.get(armour, TORSO_LINES)
     return [polygon([_rotate(x, y, lean, hip) for x, y in TORSO], colour, stroke=GROUND, stroke_width=1.6),
             group(incise(lines, 1.1) if colour == INK else stroke(lines, INK, 1),
                   transform=f'translate({hip[0]:.2f},{hip[1]:.2f}) rotate({lean})')]
@@ -168,7 +177,7 @@ def torso(joints, colour, armour=None):
 
 def clothes(joints, dress, cloth):
     """What is worn over the torso: a robe with its sash, a cuirass's skirt, a belted tunic, the easterners' sleeved coat
-    over trousers, or a loincloth."""
+    over trousers, or a loincloth (the rags of the starving are one too)."""
     hip, lean = joints.hip, joints.lean
     lean_about_hip = lambda points: [_rotate(x, y, lean, hip) for x, y in points]
     if dress in LONG_DRESS:
@@ -186,7 +195,7 @@ def clothes(joints, dress, cloth):
     if dress == 'tunic':
         return [skirt(joints, cloth), polygon(lean_about_hip(((-13, -44), (-15, -24), (12, -24), (16, -44))),
                                               cloth, stroke=INK, stroke_width=1.2)]
-    if dress == 'loincloth':
+    if dress in ('loincloth', 'rags'):
         return [polygon(lean_about_hip(((-15, -10), (-14, 8), (13, 8), (13, -10))), cloth, stroke=INK,
                         stroke_width=1.2)]
     return []
@@ -239,7 +248,7 @@ def figure(pose='standing', head_kind='bearded', dress='tunic', cloth=WINE, skin
                  turn=joints.lean * .6)
     legs = lower_body(joints, pose, skin, dress in LONG_DRESS, greaves, trousers if dress == 'trousers' else None)
     return [back(joints) if back else '', *arm_holding(joints.far, skin, far), *legs,
-            *torso(joints, INK if armour else skin, armour), *clothes(joints, dress, cloth), neck,
+            *torso(joints, INK if armour else skin, armour, RIB_LINES if dress == 'rags' else None), *clothes(joints, dress, cloth), neck,
             *arm_holding(joints.near, skin, near)]
 
 

@@ -1,12 +1,13 @@
 """Things the painters set among their figures, standing on y = 0 unless said otherwise."""
 
 from palette import CLAY, GOLD, INK, IVORY, WINE
-from svg import disc, mix, oval, place, polygon, rect, shape, spread, stroke
+from svg import disc, group, mix, oval, place, polygon, rect, shape, spread, stroke, tag
 
 from .body import GROUND, incise
 
 CLAY_DARK = mix(CLAY, INK, .45)
 SMOKE = mix(CLAY, INK, .3)
+WITHERED = mix(CLAY, INK, .62)
 
 EDGE = dict(stroke=GROUND, stroke_width=1.4)
 
@@ -131,14 +132,19 @@ def banner(device, height=300):
             place(0, -height + 60, device)]
 
 
-def ship(length=420):
-    """A warship under sail, its ram forward and an eye on the bow; the sea is the ground line."""
+def ship(length=420, rowers=False):
+    """A warship under sail, its ram forward and an eye on the bow; the sea is the ground line. With `rowers`, their heads
+    and shoulders show over the rail, leaning back on the stroke."""
     k = length / 420
     hull = shape('M-210-20Q-200-60-226-96Q-196-70-170-46H160L214-50L232-34L200-30L190 0H-180Z', INK, **EDGE)
     oars = [stroke(f'M{x}-14l-14 26', INK, 2.6) for x in range(-150, 170, 22)]
     sail = [stroke('M0-46V-230M-100-220H100', INK, 4), shape('M-96-218H96L90-90H-90Z', IVORY, stroke=INK, stroke_width=2),
             stroke(''.join(f'M{x}-218V-90' for x in range(-70, 90, 28)), INK, 1.2)]
-    return place(0, 0, [sail, oars, hull, disc(180, -38, 5, IVORY), incise('M-170-34H170')], k)
+    crew = [place(x, -44, [shape('M-11 2Q-10-14 0-16Q8-14 9 2Z', INK, **EDGE), disc(-2, -21, 7, INK, **EDGE),
+                           stroke('M3-10L16 0', INK, 4)], turn=-14) for x in range(-140, 150, 30)] if rowers else []
+    # Their oars run from the hands out over the side, scratched through the black of the hull.
+    strokes = incise(''.join(f'M{x + 16}-42L{x - 10} -2' for x in range(-140, 150, 30)), 2.6) if rowers else ''
+    return place(0, 0, [sail, crew, oars, hull, strokes, disc(180, -38, 5, IVORY), incise('M-170-34H170')], k)
 
 
 def stones(count=3):
@@ -317,3 +323,189 @@ def arrow(length=90):
     """One in flight, pointing +x, its flights at the origin."""
     return [stroke(f'M0 0H{length}', INK, 2), shape(f'M{length - 2}-5L{length + 12} 0L{length - 2} 5Z', INK),
             stroke('M2 0l-8-6M2 0l-8 6M10 0l-8-6M10 0l-8 6', INK, 1.4)]
+
+
+# The goods and buildings of city life.
+
+def ear(length=20, colour=INK):
+    """A head of wheat: a plump leaf with its bristles."""
+    return [leaf(length, colour), stroke(f'M0 {-length * .3:.1f}l-5-8M0 {-length * .55:.1f}l-5-8M0 {-length * .3:.1f}l5-8'
+                                         f'M0 {-length * .55:.1f}l5-8M0 {-length:.1f}v-8', colour, 1)]
+
+
+def sheaf(height=110, colour=INK, band=WINE):
+    """Stalks bound at the waist, flaring at the foot and fanned out under their ears."""
+    parts, heads = [], []
+    for i in range(9):
+        t = i / 8 * 2 - 1
+        top = (t * 30, -height + abs(t) * 12)
+        parts.append(stroke(f'M{t * 16:.1f} 0Q{t * 3:.1f} {-height * .5:.1f} {top[0]:.1f} {top[1]:.1f}', colour, 2.6))
+        heads.append(place(*top, ear(22, colour), turn=t * 34))
+    return [parts, heads, rect(-10, -height * .52, 20, 9, band, stroke=INK, stroke_width=1.2)]
+
+
+def wheat(height=120, count=5, spacing=16, withered=False):
+    """A row of standing stalks; withered, they bend over, the ears gone and the leaves hanging."""
+    parts = []
+    for i in range(count):
+        x, h = i * spacing, height * (.86 + .14 * ((i * 7) % 3) / 2)
+        if withered:
+            parts += [stroke(f'M{x} 0Q{x + 2} {-h * .8:.1f} {x + 16} {-h * .78:.1f}T{x + 22} {-h * .52:.1f}', WITHERED, 3),
+                      place(x + 1, -h * .34, leaf(24, WITHERED), turn=160), place(x + 1, -h * .5, leaf(20, WITHERED), turn=-150),
+                      place(x + 22, -h * .52, leaf(14, WITHERED), turn=170)]
+        else:
+            parts += [stroke(f'M{x} 0V{-h:.1f}', INK, 2.2), place(x, -h, ear(22)), place(x, -h * .42, leaf(26), turn=40),
+                      place(x, -h * .6, leaf(24), turn=-40)]
+    return parts
+
+
+def granary(width=170, height=180, full=True):
+    """The round, domed store of the city's grain, a hatch on its top; full, the grain shows in its open door."""
+    w = width / 2
+    dome = shape(f'M{-w} 0V{-height * .4:.1f}C{-w} {-height * 1.06:.1f} {w} {-height * 1.06:.1f} {w} {-height * .4:.1f}V0Z', INK, **EDGE)
+    courses = stroke(''.join(f'M{-w + 4} {-y:.1f}H{w - 4}' for y in range(24, int(height * .4), 24)), GROUND, 1.2)
+    arcs = stroke(''.join(f'M{-w * k:.1f} {-height * .4:.1f}Q0 {-height * (.4 + .5 * k):.1f} {w * k:.1f} {-height * .4:.1f}'
+                          for k in (.98, .7, .4)), GROUND, 1.2)
+    door = shape('M-20 0V-54Q0-68 20-54V0Z', GROUND if full else mix(CLAY, INK, .7), stroke=INK, stroke_width=2)
+    heap = shape('M-19 0Q-16-34 0-38Q16-34 19 0Z', GOLD, stroke=INK, stroke_width=1.2) if full else ''
+    hatch = [rect(-12, -height * .93, 24, 10, INK, **EDGE)]
+    return [dome, courses, arcs, door, heap, hatch]
+
+
+def bema(width=130, height=44):
+    """The speaker's platform of stone, with a step up to it."""
+    return [rect(-width / 2, -height, width, height - 12, INK, **EDGE), rect(-width / 2 - 10, -12, width + 20, 12, INK, **EDGE),
+            stroke(f'M{-width / 2 + 10} {-height + 10}H{width / 2 - 10}', IVORY, 1.6, stroke_dasharray='3 5')]
+
+
+def colonnade(width=600, height=250, count=4):
+    """A row of columns under a beam, the triglyphs marked along it."""
+    step = width / (count - 1)
+    shafts = [place(i * step, 0, column(height - 22)) for i in range(count)]
+    beam = [rect(-30, -height, width + 60, 24, INK, **EDGE),
+            stroke(''.join(f'M{x} {-height + 4}v16M{x + 6} {-height + 4}v16' for x in range(-20, int(width) + 30, 40)), GROUND, 1.4)]
+    return [shafts, beam]
+
+
+def table(width=120, height=64, colour=INK):
+    """A trapeza: a slab on three legs ending in paws."""
+    legs = [shape(f'M{x - 4} {-height + 8}L{x - 3}-8Q{x - 8}-2 {x - 6} 0H{x + 6}L{x + 4}-8L{x + 4} {-height + 8}Z', colour, **EDGE)
+            for x in (-width / 2 + 12, 0, width / 2 - 12)]
+    return [legs, rect(-width / 2, -height, width, 9, colour, **EDGE)]
+
+
+def tally(width=34, height=24):
+    """A wax tablet scored with the count of what is owed."""
+    return [rect(-width / 2, -height, width, height, WINE, stroke=INK, stroke_width=1.6),
+            stroke(''.join(f'M{-width / 2 + 5 + i * 5} {-height + 5}v{height - 10}' for i in range(5)) +
+                   f'M{-width / 2 + 3} {-height + 7}L{-width / 2 + 29} {-5}', INK, 1.2)]
+
+
+def mountains(width=400, height=200, colour=CLAY_DARK):
+    """Far peaks along the horizon, snow on the highest."""
+    peaks = [(0, 0), (width * .12, -height * .55), (width * .24, -height * .35), (width * .42, -height), (width * .6, -height * .5),
+             (width * .74, -height * .78), (width * .9, -height * .3), (width, 0)]
+    snow = [polygon([(width * .42, -height), (width * .37, -height * .82), (width * .4, -height * .85), (width * .43, -height * .79),
+                     (width * .47, -height * .84)], IVORY),
+            polygon([(width * .74, -height * .78), (width * .7, -height * .64), (width * .735, -height * .66), (width * .77, -height * .62)],
+                    IVORY)]
+    ridges = stroke(f'M{width * .42:.1f} {-height * .8:.1f}L{width * .36:.1f} {-height * .5:.1f}L{width * .38:.1f} {-height * .2:.1f}'
+                    f'M{width * .74:.1f} {-height * .6:.1f}L{width * .7:.1f} {-height * .36:.1f}M{width * .12:.1f} {-height * .4:.1f}'
+                    f'L{width * .16:.1f} {-height * .18:.1f}M{width * .5:.1f} {-height * .7:.1f}L{width * .56:.1f} {-height * .42:.1f}',
+                    INK, 1.4)
+    return [polygon(peaks, colour, stroke=INK, stroke_width=2), snow, ridges]
+
+
+def dolphin(length=100, colour=INK):
+    """Leaping towards +x: the beak, the arched back with its fin, the flukes of the tail at the origin."""
+    body = shape('M100 0L88-3Q82-12 70-15Q56-20 50-20L40-36L37-19Q24-14 10-6L-2-18L-12-20L2-2L-12 14L-2 12L10 2Q40 14 62 10'
+                 'L56 24L70 9Q84 6 92 3Z', colour, **EDGE)
+    return place(0, 0, [body, disc(82, -6, 1.8, GROUND), incise('M100 0L88 0M76 2Q50 8 20 0')], length / 100)
+
+
+def torch(length=80):
+    """Held about the fist: the stick, its binding and a flame leaping from the top."""
+    top = -length * .6
+    flame = [shape(f'M-12 {top}C-18 {top - 20}-4 {top - 24}-6 {top - 42}C6 {top - 30} 14 {top - 22} 8 {top - 10}C12 {top - 14} 14 {top - 20} 12 {top - 26}'
+                   f'C22 {top - 12} 18 {top} 10 {top}Z', WINE, stroke=INK, stroke_width=1.2),
+             shape(f'M-4 {top}C-6 {top - 10} 0 {top - 14} 0 {top - 22}C6 {top - 14} 8 {top - 8} 4 {top}Z', GOLD)]
+    return [stroke(f'M0 {length * .4}V{top}', INK, 4.4), rect(-5, top, 10, 8, INK, **EDGE), flame]
+
+
+def bowl(radius=16, colour=INK, full=False):
+    """A shallow cup held out by its foot at the origin."""
+    return [shape(f'M{-radius} -14Q{-radius} 4 0 4Q{radius} 4 {radius} -14Z', colour, **EDGE), rect(-4, 2, 8, 5, colour),
+            oval(0, -14, radius, 3, GOLD if full else GROUND)]
+
+
+def sickle(size=36):
+    """The reaper's blade, its crescent reaching forward from the handle in the fist."""
+    return [stroke('M0 10V-6', INK, 4.4),
+            shape(f'M-2-6C{size * .2}-{size * .9} {size * 1.1}-{size * .9} {size * 1.2}-{size * .2}C{size * .9}-{size * .6} {size * .3}-{size * .6} 3-4Z',
+                  IVORY, stroke=INK, stroke_width=1.4)]
+
+
+def garland(width=200, sag=40, colour=INK):
+    """A swag of leaves hung between two points at y = 0, ribbons falling from its ends."""
+    leaves = []
+    for i in range(1, 16):
+        t = i / 16
+        x, y = width * t, 4 * sag * t * (1 - t)
+        leaves += [place(x, y, leaf(16, colour), turn=90 + side * 50 - (t - .5) * 60) for side in (-1, 1)]
+    ribbons = stroke(f'M0 0q-6 20 2 40M{width} 0q6 20-2 40', WINE, 2.4)
+    return [ribbons, stroke(f'M0 0Q{width / 2} {sag * 2} {width} 0', colour, 2.2), leaves, disc(0, 0, 4, GOLD), disc(width, 0, 4, GOLD)]
+
+
+def open_scroll(width=44, height=30):
+    """A book unrolled between its two rods, held about its lower middle."""
+    return [rect(-width / 2, -height, width, height, IVORY, stroke=INK, stroke_width=1.4),
+            stroke(''.join(f'M{-width / 2 + 6} {-height + 7 + i * 6}h{width - 12 - (i % 2) * 8}' for i in range(4)), INK, 1),
+            [rect(x - 3, -height - 4, 6, height + 8, INK, rx=3) for x in (-width / 2, width / 2)]]
+
+
+def diadem(width=30):
+    """A crown of gold leaves on a band, held over a head."""
+    return [rect(-width / 2, -6, width, 7, GOLD, stroke=INK, stroke_width=1.2),
+            [place(x, -6, leaf(12, GOLD), turn=x * 2) for x in range(int(-width / 2) + 4, int(width / 2) - 2, 6)],
+            disc(0, -3, 2, WINE)]
+
+
+def quay(width=260, height=60):
+    """The harbour's stone mole, a beacon burning on its tower at the end."""
+    blocks = [rect(x, -height, 40, height, INK, **EDGE) for x in range(0, int(width), 40)]
+    tower = [rect(width - 70, -height - 150, 50, 150, INK, **EDGE), rect(width - 78, -height - 160, 66, 12, INK, **EDGE),
+             stroke(f'M{width - 60} {-height - 120}h30M{width - 60} {-height - 80}h30M{width - 60} {-height - 40}h30', GROUND, 1.4),
+             place(width - 45, -height - 160, flames(.36))]
+    return [blocks, stroke(''.join(f'M{x} {-height + 30}h40' for x in range(0, int(width), 80)), GROUND, 1.2), tower]
+
+
+def coast(width=300, height=110, colour=CLAY_DARK):
+    """A far shore rising out of the sea, a little town on its hill."""
+    hill = shape(f'M0 0Q{width * .2} {-height * .9} {width * .5} {-height}T{width} {-height * .5}V0Z', colour, stroke=INK, stroke_width=2)
+    town = [rect(width * .4 + i * 16, -height - 14 - (i % 2) * 8, 14, 16 + (i % 2) * 8, INK) for i in range(4)]
+    return [hill, town, polygon([(width * .38, -height - 14), (width * .46, -height - 30), (width * .54, -height - 14)], INK)]
+
+
+def falling_temple(width=300, height=240):
+    """A temple split from roof to step by an earthquake, its far half tipping away and shedding its blocks."""
+    crack = [(14, -height - 40), (-6, -height + 20), (18, -height + 70), (-4, -140), (16, -80), (2, -30), (10, 10)]
+    whole = temple(width, height)
+    left = [(-width, 20), (-width, -height - 60), *crack]
+    right = [(width, 20), (width, -height - 60), *crack]
+    halves = [tag('clipPath', polygon(left, INK), id='standing-half'), tag('clipPath', polygon(right, INK), id='tipping-half'),
+              group(whole, clip_path='url(#standing-half)'),
+              place(width / 2, 0, place(-width / 2, 0, group(whole, clip_path='url(#tipping-half)')), turn=9)]
+    falling = [place(x, y, rect(-16, -10, 32, 20, INK, **EDGE), turn=t) for x, y, t in
+               ((width * .62, -height * .55, 24), (width * .72, -height * .28, -18), (width * .5, -height * .9, 40),
+                (width * .66, -12, 8))]
+    # The ground torn open under the crack.
+    rift = polygon([(-30, 0), (-8, -10), (6, -4), (22, -14), (40, 0)], mix(CLAY, INK, .7))
+    shaking = stroke(''.join(f'M{x}-{y}q12-16 0-32m12 4q10-12 0-24' for x, y in ((-width * .64, 70), (-width * .6, 150), (width * .8, 110))),
+                     INK, 2.4)
+    return [halves, falling, rift, shaking]
+
+
+def pallet(length=200):
+    """A straw mat on the ground with a rolled pillow at its head end, x = 0."""
+    return [rect(0, -10, length, 10, WINE, stroke=INK, stroke_width=1.6), stroke(f'M6-5H{length - 6}', INK, 1, stroke_dasharray='4 4'),
+            oval(12, -16, 16, 8, IVORY, stroke=INK, stroke_width=1.4)]
