@@ -28,6 +28,8 @@ class ITutorial {
   // A central hint, by its number.
   virtual void ShowHint(int /*index*/) {}
   virtual void ShowReminder(int /*index*/) {}
+  // Hiding the reminder of the first quest also marks it achieved.
+  virtual void HideReminder(int /*index*/) {}
   virtual void Achive(int /*index*/) {}
 };
 

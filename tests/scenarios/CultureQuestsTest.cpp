@@ -1,4 +1,9 @@
+#include <gmock/gmock.h>
+
+#include <vector>
+
 #include "economy/TechSystem.h"
+#include "ports/ITutorial.h"
 #include "scenarios/EventPatterns.h"
 #include "scenarios/StoryTest.h"
 #include "scenarios/civic/CultureQuests.h"
@@ -11,6 +16,15 @@ constexpr std::string_view GreekCities[]{"sparta", "corinth", "knossos", "lariss
                                          "pella",  "rhodes",  "ephesus", "sardis",  "troy"};
 
 std::string N(float number) { return Texts().ReplaceNumber(number); }
+
+// Hears which reminders the tutorial is told to hide.
+class ReminderSpy final : public GameSystem, public ITutorial {
+ public:
+  void Initialize() override { Add<ITutorial>(*this); }
+  void HideReminder(int index) override { Hidden.push_back(index); }
+
+  std::vector<int> Hidden;
+};
 
 class CultureQuestsTest : public StoryTest {
  protected:
@@ -85,6 +99,14 @@ TEST_F(CultureQuestsTest, AtticaUnitedAndThreeAlliesLeadToTheTradeRace) {
   Close();
   // The race leads nowhere.
   EXPECT_EQ(Showing(), "none");
+}
+
+TEST_F(CultureQuestsTest, TheFirstQuestTakesOverTheReminderToGrow) {
+  BeginWithQuests("athens");
+  ReminderSpy tutorial;
+  tutorial.Initialize();
+  TapIcon("UnionAttika");
+  EXPECT_THAT(tutorial.Hidden, testing::ElementsAre(5));
 }
 
 TEST_F(CultureQuestsTest, TheRaceRewardNeverFallsBelowItsLeast) {

@@ -104,6 +104,11 @@ TEST_F(WarQuestsTest, TheHuntForSlavesAddsToGrowthForGood) {
   ASSERT_EQ(Showing(), "dialog RaidForSlaves");
   EXPECT_EQ(Message(), Text("event_136_descr", N(10000), N(700000), N(50000)));
   Close();
+  // Each raid for people while the hunt lasts adds to the growth for good.
+  const float before = Game().PopulationGrowthRawBonus.Value();
+  CityContext& pella = Meet("pella");
+  for (int raid = 0; raid < 10; ++raid) Diplomacy().ApplyBattleResult(pella, AttackType::RaidPopulation, 1, false);
+  EXPECT_FLOAT_EQ(Game().PopulationGrowthRawBonus.Value(), before + 100000);
   const float growth = Game().PopulationGrowthRawBonus.Value();
   SetPopulation(700000, 1000000);
   PassTurns(1);
@@ -112,6 +117,8 @@ TEST_F(WarQuestsTest, TheHuntForSlavesAddsToGrowthForGood) {
   EXPECT_FLOAT_EQ(Game().PopulationGrowthRawBonus.Value(), growth + 50000);
   Close();
   EXPECT_EQ(Showing(), "none");
+  Diplomacy().ApplyBattleResult(pella, AttackType::RaidPopulation, 1, false);
+  EXPECT_FLOAT_EQ(Game().PopulationGrowthRawBonus.Value(), growth + 50000) << "The hunt is over";
 }
 
 }  // namespace

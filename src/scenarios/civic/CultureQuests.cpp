@@ -22,7 +22,7 @@ constexpr int TradeRaceLeast = 20000;
 // UnionAttika
 
 EventWindow UnionAttika::ShowEffect() const {
-  Tutorial().Achive(GrowthReminder);
+  Tutorial().HideReminder(GrowthReminder);
   return Quest::ShowEffect();
 }
 
