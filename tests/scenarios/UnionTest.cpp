@@ -200,6 +200,21 @@ TEST_F(UnionTest, OnHardTheUnionOfCitiesWantsTenAlliesOrColonies) {
   EXPECT_TRUE(Card(1).Enabled());
 }
 
+TEST_F(UnionTest, TheUnionOfLearningIsPaidInCulture) {
+  OfferUnions("athens");
+  StatSystem& stats = Stats();
+  stats.Culture().CurValue.SetValue(250'000'000);
+  stats.Gold().CurValue.SetValue(1'000);
+  ReopenUnions();
+  ASSERT_TRUE(Card(3).Enabled());
+  Press(3);
+  EXPECT_FLOAT_EQ(stats.Culture().CurValue.Value(), 50'000'000);
+  EXPECT_FLOAT_EQ(stats.Gold().CurValue.Value(), 1'000);
+  EXPECT_EQ(Blackboard().WorldDomination, 25);
+  ASSERT_EQ(Showing(), "cards ConquerWorld");
+  EXPECT_FALSE(Card(3).Enabled()) << "taken";
+}
+
 TEST_F(UnionTest, ThreeUnionsMakeTheCityMasterOfTheWorld) {
   OfferUnions("sparta");
   // A load replaces the stats, so they are looked up afresh.
