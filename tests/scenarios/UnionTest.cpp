@@ -164,6 +164,30 @@ TEST_F(UnionTest, UnderRomesRuleTheDivisionLeadsStraightToTheEasternEmpire) {
   EXPECT_FALSE(Started("UnionGreeceBizantia"));
 }
 
+TEST_F(UnionTest, ACityWithoutAQuestOfTheWorldIsGreetedOnlyByTheEasternEmpire) {
+  for (const bool divided : {true, false}) {
+    SCOPED_TRACE(divided ? "Rome divided" : "own empire");
+    UniteGreece("athens");
+    // The home city as a city of many peoples, which has no quests.
+    const GameModel& athens = Home();
+    GameModel mega = athens;
+    mega.CityType = CityType::Mega;
+    Game().RestoreModel(mega);
+    Game().IsRomeDivided = divided;
+    Submit();
+    if (divided) {
+      ASSERT_EQ(Showing(), "dialog NewEmpireBezantia");
+      Close();
+    } else {
+      ASSERT_TRUE(AwaitUnionWindow().empire()->actionButton()->click());
+    }
+    EXPECT_EQ(Game().OpenedMapId.Value(), OpenedMap::World);
+    EXPECT_EQ(Showing(), "none");
+    EXPECT_FALSE(Started("TradePartners"));
+    Game().RestoreModel(athens);
+  }
+}
+
 TEST_F(UnionTest, TheDefenceUnionCostsAWarCityMoreSoldiers) {
   struct Case {
     std::string_view Home;
