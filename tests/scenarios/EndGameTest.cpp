@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "scenarios/EventPatterns.h"
 #include "scenarios/StoryTest.h"
 #include "services/Colored.h"
@@ -5,6 +7,8 @@
 
 namespace halcyon {
 namespace {
+
+using ::testing::EndsWith;
 
 std::string N(float number) { return Texts().ReplaceNumber(number); }
 
@@ -144,6 +148,19 @@ TEST_F(EndGameTest, TenPointsBuyAnyOneCardAndNinePointsNone) {
     ExpectAllDisabled();
     Close();
   }
+}
+
+TEST_F(EndGameTest, AWaitIsWrittenAsItsCardWritesItsCost) {
+  OpenShop(100, 10);
+  BlackboardContext& board = Blackboard();
+  board.CivPointsResourceBonusLifeTime = 2'500;
+  board.CivPointsPeopleBonusLifeTime = 2'500;
+  board.CivPointsExpLimitsLifeTime = 2'500;
+  Reopen();
+  // Cards 1 and 2 write their costs as number text, card 3 as a plain integer.
+  EXPECT_THAT(Card(1).message()->Text(), EndsWith(Cost("event_action_cost_2", N(2'500))));
+  EXPECT_THAT(Card(2).message()->Text(), EndsWith(Cost("event_action_cost_2", N(2'500))));
+  EXPECT_THAT(Card(3).message()->Text(), EndsWith(Cost("event_action_cost_2", "2500")));
 }
 
 TEST_F(EndGameTest, ThePeopleBonusGivesAQuarterOfThePeoplesAndAThirdOfTheArmysLimit) {

@@ -164,6 +164,30 @@ TEST_F(UnionTest, UnderRomesRuleTheDivisionLeadsStraightToTheEasternEmpire) {
   EXPECT_FALSE(Started("UnionGreeceBizantia"));
 }
 
+TEST_F(UnionTest, ACityWithoutAQuestOfTheWorldIsGreetedOnlyByTheEasternEmpire) {
+  for (const bool divided : {true, false}) {
+    SCOPED_TRACE(divided ? "Rome divided" : "own empire");
+    UniteGreece("athens");
+    // The home city as a city of many peoples, which has no quests.
+    const GameModel& athens = Home();
+    GameModel mega = athens;
+    mega.CityType = CityType::Mega;
+    Game().RestoreModel(mega);
+    Game().IsRomeDivided = divided;
+    Submit();
+    if (divided) {
+      ASSERT_EQ(Showing(), "dialog NewEmpireBezantia");
+      Close();
+    } else {
+      ASSERT_TRUE(AwaitUnionWindow().empire()->actionButton()->click());
+    }
+    EXPECT_EQ(Game().OpenedMapId.Value(), OpenedMap::World);
+    EXPECT_EQ(Showing(), "none");
+    EXPECT_FALSE(Started("TradePartners"));
+    Game().RestoreModel(athens);
+  }
+}
+
 TEST_F(UnionTest, TheDefenceUnionCostsAWarCityMoreSoldiers) {
   struct Case {
     std::string_view Home;
@@ -198,6 +222,21 @@ TEST_F(UnionTest, OnHardTheUnionOfCitiesWantsTenAlliesOrColonies) {
   Ally(10);
   ReopenUnions();
   EXPECT_TRUE(Card(1).Enabled());
+}
+
+TEST_F(UnionTest, TheUnionOfLearningIsPaidInCulture) {
+  OfferUnions("athens");
+  StatSystem& stats = Stats();
+  stats.Culture().CurValue.SetValue(250'000'000);
+  stats.Gold().CurValue.SetValue(1'000);
+  ReopenUnions();
+  ASSERT_TRUE(Card(3).Enabled());
+  Press(3);
+  EXPECT_FLOAT_EQ(stats.Culture().CurValue.Value(), 50'000'000);
+  EXPECT_FLOAT_EQ(stats.Gold().CurValue.Value(), 1'000);
+  EXPECT_EQ(Blackboard().WorldDomination, 25);
+  ASSERT_EQ(Showing(), "cards ConquerWorld");
+  EXPECT_FALSE(Card(3).Enabled()) << "taken";
 }
 
 TEST_F(UnionTest, ThreeUnionsMakeTheCityMasterOfTheWorld) {

@@ -27,12 +27,16 @@ int PointsByTurn() {
 
 std::string N(float number) { return Texts().ReplaceNumber(number); }
 
-// What a card costs, or how long until it can be bought again.
-std::string CostLine(int cooldown, const std::string& costText) {
+// What a card costs, or how long until it can be bought again, either figure written as the card writes its cost.
+template <typename Figure>
+std::string CostLine(int cooldown, int cost, Figure figure) {
   const std::string text =
-      cooldown == 0 ? Text("event_action_cost_1", costText) : Text("event_action_cost_2", cooldown);
+      cooldown == 0 ? Text("event_action_cost_1", figure(cost)) : Text("event_action_cost_2", figure(cooldown));
   return LocalizationSystem::ReplaceTags(Colored("red", text));
 }
+
+std::string NumberText(int number) { return N(static_cast<float>(number)); }
+std::string Plain(int number) { return std::to_string(number); }
 
 }  // namespace
 
@@ -72,15 +76,14 @@ EventWindow CivPoints::ShowEffect() const {
           Text("event_descr_127", points),
           {card(ResourcesCard, Text("event_127_action_1_title", ResourceBonusTurns),
                 Text("event_127_action_1_effect", N(ResourceBonus()),
-                     CostLine(resourceWait, N(static_cast<float>(ResourceBonusCost)))),
+                     CostLine(resourceWait, ResourceBonusCost, NumberText)),
                 ResourceBonusCost, resourceWait),
-           card(PeopleCard, Text("event_127_action_2_title", N(static_cast<float>(PeopleBonusTurns))),
+           card(PeopleCard, Text("event_127_action_2_title", NumberText(PeopleBonusTurns)),
                 Text("event_127_action_2_effect", N(PopulationBonus()), N(ArmyBonus()),
-                     CostLine(peopleWait, N(static_cast<float>(PeopleBonusCost)))),
+                     CostLine(peopleWait, PeopleBonusCost, NumberText)),
                 PeopleBonusCost, peopleWait),
            card(LimitsCard, Text("event_127_action_3_title", LimitsBonusTurns),
-                Text("event_127_action_3_effect", N(LimitBonus() * 100),
-                     CostLine(limitsWait, std::to_string(LimitsBonusCost))),
+                Text("event_127_action_3_effect", N(LimitBonus() * 100), CostLine(limitsWait, LimitsBonusCost, Plain)),
                 LimitsBonusCost, limitsWait),
            EventCard::Hidden()}};
 }
