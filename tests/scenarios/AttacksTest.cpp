@@ -1,3 +1,4 @@
+#include "economy/TechSystem.h"
 #include "platform/Random.h"
 #include "scenarios/EventPatterns.h"
 #include "scenarios/StoryTest.h"
@@ -480,6 +481,25 @@ TEST_F(PlayerAttackTest, ALostAmbushStillCatchesThreeQuarters) {
   EXPECT_FLOAT_EQ(rhodes.Army.Value(), 250);
   EXPECT_FLOAT_EQ(Stat(Stats().Army()), 0);
   EXPECT_EQ(Game().Generals.Value(), 2);
+}
+
+// Only a won attack on the city that insulted Athens avenges the insult, and at once.
+TEST_F(PlayerAttackTest, BeatingTheInsultingCityAvengesTheInsult) {
+  Meet("rhodes", 1000);
+  Blackboard().InsultCityId = "rhodes";
+  Engine().RunEventInQueue("Revenge");
+  Stats().Culture().CurValue.SetValue(1000);
+  const float stake = 2 * static_cast<float>(Techs().CultureReward());
+  for (const float soldiers : {100.0f, 1000.0f}) {
+    const bool wins = soldiers > 100;
+    Muster(soldiers);
+    Order("rhodes", AttackType::Ambush);
+    Press(1);
+    ASSERT_EQ(Showing(), "result PlayerAttacksCity");
+    Close();
+    EXPECT_EQ(Started("Revenge"), !wins) << soldiers;
+    EXPECT_FLOAT_EQ(Stat(Stats().Culture()), wins ? 1000 + stake : 1000) << soldiers;
+  }
 }
 
 // Rome, while it rises, sends fresh legions to a beaten city; the Arabs, undivided, arm twice the people they keep.

@@ -220,6 +220,13 @@ TEST_F(DiplomacyIncidentsTest, IncidentsWhoseCityHasLeftTheMapEndQuietly) {
   TapIcon("Revenge");
   EXPECT_EQ(Message(), Text("event_Diplomacy_city_gone"));
   Close();
+  // Nor is there anyone left to swear revenge on, or to send a gift back to.
+  for (const std::string_view event : {"Insult", "DiplomacyGifts"}) {
+    Engine().ShowEventInQueue(event);
+    EXPECT_EQ(Message(), Text("event_Diplomacy_city_gone")) << event;
+    EXPECT_FALSE(Screens().dialog()->actionButton()->IsActive()) << event;
+    Close();
+  }
   PassTurns(1);
   for (const std::string_view event : {"DiplomacyIncident", "DiplomacyMarriage", "Revenge"}) {
     EXPECT_FALSE(Started(event)) << event;

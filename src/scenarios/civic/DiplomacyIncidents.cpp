@@ -63,6 +63,11 @@ EventWindow Insult::ShowEffect() const {
   return {BadNews("event_Insult_title"), Text("event_Insult_descr", CityName(*city), Number(CultureReward()))};
 }
 
+// No revenge on a city that has left the map.
+std::string Insult::SubmitAction() const {
+  return InsultingCity() ? Text("event_Insult_action_1_button") : std::string{};
+}
+
 void Insult::ResolveAction(int /*index*/) const { EventSystem().RunEventInQueue("Revenge"); }
 
 // The revenge.
@@ -241,6 +246,10 @@ EventWindow DiplomacyGifts::ShowEffect() const {
   const std::string gift = Number(_gift);
   return {GoodNews("event_DiplomacyGifts_title"),
           Text("event_DiplomacyGifts_descr", CityName(*city), Number(city->RelationToPlayer), gift, gift, 1)};
+}
+
+std::string DiplomacyGifts::SubmitAction() const {
+  return IncidentCity() ? Text("event_DiplomacyGifts_action") : std::string{};
 }
 
 bool DiplomacyGifts::SubmitEnabled() const {

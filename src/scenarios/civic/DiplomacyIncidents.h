@@ -15,7 +15,7 @@ class Insult final : public GameEvent {
  public:
   EventWindow ShowEffect() const override;
   bool ShowEffectOnStart() const override { return true; }
-  std::string SubmitAction() const override { return Text("event_Insult_action_1_button"); }
+  std::string SubmitAction() const override;
   bool SubmitEnabled() const override { return true; }
   void ResolveAction(int index) const override;
 };
@@ -93,7 +93,7 @@ class DiplomacyCultureChange final : public GameEvent {
 class DiplomacyGifts final : public GameEvent {
  public:
   EventWindow ShowEffect() const override;
-  std::string SubmitAction() const override { return Text("event_DiplomacyGifts_action"); }
+  std::string SubmitAction() const override;
   bool SubmitEnabled() const override;
   void ResolveAction(int index) const override;
 
