@@ -64,6 +64,16 @@ TEST_F(CampaignPlayersTest, IdleTakesTheFirstEnabledCardBeforeTheCloseButton) {
   }
 }
 
+TEST_F(CampaignPlayersTest, IdleLeavesByItsCloseButtonAWindowThatItsAnswerBroughtBack) {
+  EventBigDialogView& window = Open<EventBigDialogView>();
+  window.title()->SetText("The Christians");
+  IdlePlayer idle(1);
+  EXPECT_EQ(PathOf(idle.Answer(Reachable())), "halcyon::EventBigDialogView.action1.actionButton");
+  EXPECT_EQ(PathOf(idle.Answer(Reachable())), "halcyon::EventBigDialogView.closeButton") << "the same window again";
+  window.title()->SetText("The Plague");
+  EXPECT_EQ(PathOf(idle.Answer(Reachable())), "halcyon::EventBigDialogView.action1.actionButton") << "another window";
+}
+
 TEST_F(CampaignPlayersTest, IdleFightsWhenItMayYieldsWhenItMustAndElseCloses) {
   EventBattleView& battle = Open<EventBattleView>();
   EXPECT_EQ(IdleAnswer(), "halcyon::EventBattleView.fight.actionButton");

@@ -3,8 +3,10 @@
 #include <QMetaProperty>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/controls/Button.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/Slider.h"
 
 namespace halcyon::campaign {
@@ -25,6 +27,14 @@ QByteArray NameOf(const QObject& control) {
 }
 
 bool IsClose(const Control& control) { return NameOf(control).toLower().contains("close"); }
+
+// The title of the window that holds the control, by the window's own name for it.
+std::string TitleOf(const Control& control) {
+  for (const QObject* node = control.parent(); node; node = node->parent()) {
+    if (const auto* title = node->property("title").value<Label*>()) return title->Text();
+  }
+  return {};
+}
 
 int Nesting(const QObject& object) {
   int depth = 0;
@@ -64,7 +74,9 @@ float Player::Fraction() { return static_cast<float>(_chance() >> 8) / static_ca
 // A window's own button (the submit) sits higher in its tree than the buttons of its cards, which come in the
 // order they are shown; the close button is the way out of last resort.
 Control& IdlePlayer::Answer(std::span<Control* const> controls) {
-  const auto rank = [](const Control* control) { return std::pair(IsClose(*control), Nesting(*control)); };
+  const std::string window = TitleOf(*controls.front());
+  const bool back = !window.empty() && window == std::exchange(_lastAnswered, window);
+  const auto rank = [back](const Control* control) { return std::pair(IsClose(*control) != back, Nesting(*control)); };
   return **std::ranges::min_element(controls, {}, rank);
 }
 

@@ -41,11 +41,15 @@ class Player {
   std::mt19937 _chance;
 };
 
-// Answers windows by their first way forward, and ends turns.
+// Answers windows by their first way forward, and ends turns. A window whose answer brings it straight back, with
+// the same title, it leaves by its close button where it has one: some choices may be made again and again.
 class IdlePlayer final : public Player {
  public:
   using Player::Player;
   Control& Answer(std::span<Control* const> controls) override;
+
+ private:
+  std::string _lastAnswered;
 };
 
 // Presses whatever takes a finger, a few times a turn, and answers windows by chance.
