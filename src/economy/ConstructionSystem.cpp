@@ -117,13 +117,13 @@ void ConstructionSystem::Build(ConstructionContext& ctx, bool forCost) {
   Stats().CalculateAllStats();
   World().UpdateAlliancePower();
   PlaceOnMap(ctx, forCost);
-  RaiseCityLevel();
 
   if (IsMenuShown()) {
     Tutorial().DisableConstructionsMenuHints();
     _menu.OnPurchase();
   }
   Scenario().TryCompleteEvent("LuxuryLife", false);
+  RaiseCityLevel();
 }
 
 void ConstructionSystem::RaiseCityLevel() {
