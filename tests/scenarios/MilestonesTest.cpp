@@ -26,6 +26,7 @@ TEST_F(MilestonesTest, TheEruptionDarkensCultureAndBringsRefugeesForItsCountdown
   PassTurns(1);
 
   ASSERT_EQ(Showing(), "dialog MinoanEruption");
+  EXPECT_TRUE(Playing().shakeEffect()->IsActive()) << "the ground shakes";
   EXPECT_EQ(Title(), BadNews("event_title_23"));
   EXPECT_EQ(Message(), Text("event_descr_23", 30, 20, BonusTurns));
   EXPECT_FLOAT_EQ(FromEvents(Stats().Culture()), culture - 0.3f);

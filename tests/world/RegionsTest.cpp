@@ -131,6 +131,16 @@ TEST_F(RegionsTest, FiveColoniesMakeAMetropolisOnce) {
   EXPECT_THAT(Events().TakeCalls(), ElementsAre("show Metropolis"));
 }
 
+TEST_F(RegionsTest, TheWorldMapMakesNoMetropolis) {
+  Begin("athens");
+  UnlockWorldMap();
+  Game().ColonyCities = 4;
+  Events().TakeCalls();
+  Found(Town("syracuse"), CityType::War);
+  EXPECT_EQ(Game().ColonyCities, 5);
+  EXPECT_THAT(Events().TakeCalls(), IsEmpty());
+}
+
 TEST_F(RegionsTest, TheMenuReopensOnItsRegionWithoutTheMark) {
   Begin("athens");
   Regions().ShowMenu();
