@@ -39,7 +39,7 @@ TEST_F(BankruptcyTest, AtTurnFiftyACreditOfFiftyLeavesADebtOfSixtyThatCanBeRepai
 
   EXPECT_EQ(Showing(), "none") << "the debt starts with its icon alone";
   EXPECT_FLOAT_EQ(Gold(), 49);
-  EXPECT_FLOAT_EQ(Blackboard().GoldCreditDefault, 60);
+  EXPECT_EQ(Blackboard().GoldCreditDefault, 60);
   EXPECT_FLOAT_EQ(FromEvents(Stats().Gold()), goldGrowth - 0.3f);
 
   TapIcon("Credit");
@@ -58,11 +58,12 @@ TEST_F(BankruptcyTest, AtTurnFiftyACreditOfFiftyLeavesADebtOfSixtyThatCanBeRepai
   Press(4);
   EXPECT_FLOAT_EQ(Stats().Army().CurValue.Value(), 18);
 
-  Stats().Gold().CurValue.SetValue(Blackboard().GoldCreditDefault);
+  // Exactly the 60 that the window shows.
+  Stats().Gold().CurValue.SetValue(60);
   TapIcon("Credit");
   ASSERT_TRUE(Dialog().actionButton()->click());
   EXPECT_FALSE(Started("Credit"));
-  EXPECT_FLOAT_EQ(Gold(), 0);
+  EXPECT_EQ(Gold(), 0);
   EXPECT_FLOAT_EQ(FromEvents(Stats().Gold()), goldGrowth);
 }
 

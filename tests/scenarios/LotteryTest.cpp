@@ -115,6 +115,30 @@ TEST_F(LotteryTest, AFullArmyLeavesTheCityNewLand) {
   EXPECT_EQ(Game().PopulationRawMax.Value(), room + 20);
 }
 
+TEST_F(LotteryTest, AWindfallBringsNewcomersWhileThereIsRoomAndElseLearningToACityNotOfCulture) {
+  Begin("sparta");
+  Game().IsLastEventNegative = true;
+  SetPopulation(100, 160);
+  Draw({0.1f, 0.1f});
+  Engine().ShowEventInQueue("RandomEvent");
+  EXPECT_EQ(Title(), GoodNews("event_118_10_title"));
+  EXPECT_EQ(Message(), Text("event_118_10_descr", "20"));
+  EXPECT_FLOAT_EQ(Value(Stats().Population()), 120);
+  EXPECT_FALSE(Game().IsLastEventNegative);
+  Close();
+
+  // Room for five more is too little to tell of.
+  SetPopulation(100, 117);
+  const float culture = Value(Stats().Culture());
+  const auto learning = static_cast<float>(Techs().CultureReward());
+  Draw({0.6f, 0.1f});
+  Engine().ShowEventInQueue("RandomEvent");
+  EXPECT_EQ(Title(), GoodNews("event_118_11_title"));
+  EXPECT_EQ(Message(), Text("event_118_11_descr", Texts().ReplaceNumber(learning)));
+  EXPECT_FLOAT_EQ(Value(Stats().Culture()), culture + learning);
+  EXPECT_FLOAT_EQ(Value(Stats().Population()), 100);
+}
+
 TEST_F(LotteryTest, AnInvasionBringsAGeneralAFurtherStepOrTheCitysStores) {
   Begin("athens");
   CityContext& knossos = Select("knossos");

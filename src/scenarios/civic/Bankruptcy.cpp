@@ -12,8 +12,9 @@ constexpr std::string_view RobEliteId = "6";
 
 enum RemedyCard { CreditCard = 1, PeopleCard = 2, EliteCard = 3, LootCard = 4 };
 
-// What is owed for each coin borrowed.
-constexpr float Interest = 1.2f;
+// A fifth more than was borrowed is owed, counted in fifths: 1.2 as a float would make 50 owe a hair above 60.
+constexpr float OwedFifths = 6;
+constexpr float Fifths = 5;
 // The sum of a rescue: so many turns of spending, and never less than the smallest.
 constexpr float SpendingTurns = 5;
 constexpr float SmallestCredit = 5;
@@ -40,7 +41,7 @@ std::string Number(float value) { return Texts().ReplaceNumber(value); }
 // The debts.
 
 void Debt::Take(float credit) const {
-  Owed() = credit * Interest;
+  Owed() = credit * OwedFifths / Fifths;
   EventSystem().RunEventInQueue(Name);
 }
 
