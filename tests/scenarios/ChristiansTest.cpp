@@ -7,7 +7,7 @@ namespace {
 
 constexpr int ReformTurns = 10;
 constexpr int RiotTurns = 10;
-constexpr int AgeTurns = 15;
+constexpr int AgeTurns = 10;
 
 enum Policy { Lower = 1, Raise = 2, Expel = 3, EndNow = 4 };
 

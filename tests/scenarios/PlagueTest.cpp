@@ -7,6 +7,7 @@ namespace halcyon {
 namespace {
 
 constexpr int PlagueTurns = 10;
+constexpr int NewLifeTurns = 10;
 constexpr float Evacuation = 40'000;
 constexpr float EvacuationCost = 8'000'000;
 
@@ -245,7 +246,7 @@ TEST_F(PlagueTest, ThreeEvacuationsAreAllAndTheyComeHomeToDecideTheTrial) {
   EXPECT_TRUE(TakeLog(LogType::Warning, " achiv9ach "));
   Close();
   ASSERT_EQ(Showing(), "dialog PlagueNewLife");
-  EXPECT_EQ(Message(), Text("event_96_descr", "30", "10", 15));
+  EXPECT_EQ(Message(), Text("event_96_descr", "30", "10", NewLifeTurns));
   Close();
   EXPECT_EQ(Showing(), "none");
   EXPECT_FLOAT_EQ(Diplomacy().RequireCity("sparta").Population.Value(), spartans * 0.75f);
@@ -303,7 +304,7 @@ TEST_F(PlagueTest, NewLifeIsTakenBackWhenItEnds) {
   Close();
   EXPECT_FLOAT_EQ(FromEvents(Stats().Population()), people + 0.1f);
   EXPECT_FLOAT_EQ(FromEvents(Stats().Army()), army + 0.3f);
-  PassTurns(14);
+  PassTurns(NewLifeTurns - 1);
   SaveLoad();
   ASSERT_TRUE(Started("PlagueNewLife"));
   PassTurns(1);
