@@ -67,6 +67,22 @@ TEST_F(BankruptcyTest, AtTurnFiftyACreditOfFiftyLeavesADebtOfSixtyThatCanBeRepai
   EXPECT_FLOAT_EQ(FromEvents(Stats().Gold()), goldGrowth);
 }
 
+TEST_F(BankruptcyTest, ADebtIsOwedInWholeCoinsSoThatTheSumShownRepaysIt) {
+  Begin("athens");
+  // Five turns of spending 10.37 borrow 51.85, and a fifth more is 62.22.
+  GoBankrupt(50, 10.37f);
+  Press(1);
+  EXPECT_EQ(Blackboard().GoldCreditDefault, 62);
+  TapIcon("Credit");
+  EXPECT_EQ(Message(), Text("event_4_descr", "30", "62"));
+  Close();
+  Stats().Gold().CurValue.SetValue(62);
+  TapIcon("Credit");
+  ASSERT_TRUE(Dialog().actionButton()->click());
+  EXPECT_FALSE(Started("Credit"));
+  EXPECT_EQ(Gold(), 0);
+}
+
 TEST_F(BankruptcyTest, SellingTheLootBeforeTurnEightySellsNoShipsAndNeedsTheSoldiers) {
   Begin("corinth");
   Muster(1);

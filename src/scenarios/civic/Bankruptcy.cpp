@@ -1,6 +1,7 @@
 #include "scenarios/civic/Bankruptcy.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace halcyon {
 namespace {
@@ -12,9 +13,8 @@ constexpr std::string_view RobEliteId = "6";
 
 enum RemedyCard { CreditCard = 1, PeopleCard = 2, EliteCard = 3, LootCard = 4 };
 
-// A fifth more than was borrowed is owed, counted in fifths: 1.2 as a float would make 50 owe a hair above 60.
-constexpr float OwedFifths = 6;
-constexpr float Fifths = 5;
+// A fifth more than was borrowed is owed, in whole coins, so that the sum the window shows is the sum that repays.
+constexpr float Interest = 1.2f;
 // The sum of a rescue: so many turns of spending, and never less than the smallest.
 constexpr float SpendingTurns = 5;
 constexpr float SmallestCredit = 5;
@@ -41,7 +41,7 @@ std::string Number(float value) { return Texts().ReplaceNumber(value); }
 // The debts.
 
 void Debt::Take(float credit) const {
-  Owed() = credit * OwedFifths / Fifths;
+  Owed() = std::round(credit * Interest);
   EventSystem().RunEventInQueue(Name);
 }
 
