@@ -99,4 +99,15 @@ void StoryTest::SetPopulation(float people, int limit) {
   Stats().Population().CurValue.SetValue(people);
 }
 
+void StoryTest::AllyFirstCities(int count) {
+  DiplomacySystem& diplomacy = Diplomacy();
+  for (CityContext& city : State().Cities) {
+    if (diplomacy.GetAllyCities() >= count) return;
+    if (city.Model().Id == Home().Id) continue;
+    if (!city.Unlocked.Value()) diplomacy.UnlockCity(city, CityStatus::Independent, 1000);
+    city.Enabled.SetValue(true);
+    city.IsAlly = true;
+  }
+}
+
 }  // namespace halcyon

@@ -43,6 +43,8 @@ class StoryTest : public GameTest {
   static void Muster(float army);
   static float FromEvents(const StatContext& stat) { return stat[StatModifierType::FromEvents]; }
   static void SetPopulation(float people, int limit);
+  // The first cities of the map, as allies of the player, until there are so many allies and colonies.
+  static void AllyFirstCities(int count);
 
  private:
   bool _fortunes = true;

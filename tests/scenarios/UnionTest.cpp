@@ -42,17 +42,6 @@ class UnionTest : public StoryTest {
     Wait(0.2f);
     return *Screens().unionDialog();
   }
-  // The first cities of the map, as allies of the player.
-  static void Ally(int count) {
-    DiplomacySystem& diplomacy = Diplomacy();
-    for (CityContext& city : State().Cities) {
-      if (diplomacy.GetAllyCities() >= count) return;
-      if (city.Model().Id == Home().Id) continue;
-      if (!city.Unlocked.Value()) diplomacy.UnlockCity(city, CityStatus::Independent, 1000);
-      city.Enabled.SetValue(true);
-      city.IsAlly = true;
-    }
-  }
   // The unions are offered, and their window is open.
   void OfferUnions(std::string_view home, DifficultyLevel difficulty = DifficultyLevel::Normal) {
     Begin(home, difficulty);
@@ -215,11 +204,11 @@ TEST_F(UnionTest, TheDefenceUnionCostsAWarCityMoreSoldiers) {
 
 TEST_F(UnionTest, OnHardTheUnionOfCitiesWantsTenAlliesOrColonies) {
   OfferUnions("athens", DifficultyLevel::Hard);
-  Ally(9);
+  AllyFirstCities(9);
   ReopenUnions();
   EXPECT_EQ(Card(1).message()->Text(), Text("event_99_action_1_effect", 9, 10, 50));
   EXPECT_FALSE(Card(1).Enabled());
-  Ally(10);
+  AllyFirstCities(10);
   ReopenUnions();
   EXPECT_TRUE(Card(1).Enabled());
 }
@@ -252,7 +241,7 @@ TEST_F(UnionTest, ThreeUnionsMakeTheCityMasterOfTheWorld) {
   EXPECT_EQ(Message(), Text("event_99_descr", 100.0f, 50.0f, 0, 100));
   for (int card = 1; card <= 4; ++card) EXPECT_FALSE(Card(card).Enabled()) << card;
 
-  Ally(9);
+  AllyFirstCities(9);
   Stats().Gold().CurValue.SetValue(250'000'000);
   Muster(8'000'000);
   ReopenUnions();
