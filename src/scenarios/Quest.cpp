@@ -1,5 +1,7 @@
 #include "scenarios/Quest.h"
 
+#include <cmath>
+
 #include "core/Numbers.h"
 #include "economy/TechSystem.h"
 
@@ -39,6 +41,11 @@ bool Quest::IsResearched(std::string_view techId) {
 }
 
 bool Quest::ScythiansDecided() { return Game().TrialStatus[Trial::Scythians] != TrialOutcome::Undecided; }
+
+void Quest::TakeBack(ContextProperty<float>& factor, float amount) {
+  constexpr double Grid = 10'000;
+  factor.SetValue(static_cast<float>(std::round((static_cast<double>(factor.Value()) - amount) * Grid) / Grid));
+}
 
 int Quest::United() { return SafeAdd(Game().AllianceCityAmount.Value(), Game().ConquredCities); }
 

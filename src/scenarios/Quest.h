@@ -26,6 +26,11 @@ class Quest : public GameEvent {
     return EventText{window.Title, window.Text};
   }
 
+  // Takes back what the quest added to a factor that a goal compares exactly. A float does not always come back to
+  // where it began (1 + 0.3 - 0.3 is a hair below 1), so the factor lands on the nearest ten-thousandth, where every
+  // such factor of the records lies.
+  static void TakeBack(ContextProperty<float>& factor, float amount);
+
   // Adds to the stat's FromEvents slot; without the recalculation the growth changes at the stat's next one.
   static void AddBonus(StatContext& stat, float amount, bool recalculate = true);
   // A reward of soldiers or ships that the limit would cut: the limit first makes room for all of it.

@@ -116,7 +116,7 @@ bool LuxuryLife::CanFinish() const {
 }
 
 void LuxuryLife::EndEffect() const {
-  Game().GoldFromTradeModifier.Add(-Bonus);
+  TakeBack(Game().GoldFromTradeModifier, Bonus);
   Stats().AddProduction(static_cast<float>(RewardProd), true);
   Stats().AddCulture(static_cast<float>(RewardCult));
   Stats().CalculateGold();
