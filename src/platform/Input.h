@@ -4,7 +4,7 @@
 
 namespace halcyon {
 
-enum class Key { Other, Escape, F5, F6, Digit1, Digit2, Digit3, Digit4, Digit5 };
+enum class Key { Other, Escape, F5, F6, Digit1, Digit2, Digit3, Digit4, Digit5, Backquote };
 
 // Keys and the pointer (a finger or the mouse) as the current frame sees them.
 namespace Input {

@@ -27,6 +27,7 @@ Key ToKey(const QKeyEvent& event) {
     case Qt::Key_3: return Key::Digit3;
     case Qt::Key_4: return Key::Digit4;
     case Qt::Key_5: return Key::Digit5;
+    case Qt::Key_QuoteLeft: return Key::Backquote;
     default: return Key::Other;
   }
 }
@@ -113,10 +114,16 @@ bool Window::event(QEvent* event) {
   return QQuickWindow::event(event);
 }
 
+bool Window::IsTyping() const {
+  const QQuickItem* focused = activeFocusItem();
+  return focused && focused->inherits("QQuickTextInput");
+}
+
 void Window::TrackKey(const QKeyEvent& event) {
   if (event.isAutoRepeat()) return;
   if (event.type() == QEvent::KeyPress) {
-    Input::PressKey(_pressedKeys[event.nativeScanCode()] = ToKey(event));
+    // What is typed into a line is the line's, and none of it is a command to the game.
+    Input::PressKey(_pressedKeys[event.nativeScanCode()] = IsTyping() ? Key::Other : ToKey(event));
   } else if (const auto pressed = _pressedKeys.extract(event.nativeScanCode())) {
     Input::ReleaseKey(pressed.mapped());
   }

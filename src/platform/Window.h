@@ -35,6 +35,7 @@ class Window final : public QQuickWindow, public IPresenter {
  private:
   QQmlComponent& Component(const std::string& layout, QQmlComponent::CompilationMode mode);
   void FitCanvas();
+  bool IsTyping() const;
   void TrackKey(const QKeyEvent& event);
   void TrackPointer(const QPointerEvent& event);
 
