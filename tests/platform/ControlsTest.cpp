@@ -1,4 +1,5 @@
 #include "platform/controls/Slider.h"
+#include "platform/controls/TextInput.h"
 #include "platform/controls/Toggle.h"
 #include "platform/controls/ViewList.h"
 #include "support/SandboxTest.h"
@@ -42,6 +43,36 @@ TEST_F(ControlsTest, SliderReportsOnlyRealMovesWithinItsRange) {
   slider.SetRange(0, 10, /*wholeNumbers=*/true);
   EXPECT_THAT(heard, testing::ElementsAre(7, 40));
   EXPECT_EQ(slider.Value(), 10);
+}
+
+TEST_F(ControlsTest, ATypedLineKeepsWholeCharactersAndNoControlCharacters) {
+  const std::string forty(TextInput::LongestText, 'a');
+  const std::string greek = "Ἀλέξανδρος";
+  const std::string emoji = "\U0001F3DB";  // outside the basic plane: two UTF-16 units, one character
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"<color=red>Zeus</color>", "<color=red>Zeus</color>"},
+      {"Tab\tand\nbreak\r", "Tabandbreak"},
+      {forty + "b", forty},
+      {greek, greek},
+      {std::string(TextInput::LongestText - 1, 'a') + emoji + "z", std::string(TextInput::LongestText - 1, 'a') + emoji},
+  };
+  for (const auto& [typed, kept] : cases) EXPECT_EQ(TextInput::Clean(typed), kept) << typed;
+}
+
+TEST_F(ControlsTest, ALineTellsOfWhatThePlayerTypesAndRefusesWhenDisabled) {
+  TextInput line;
+  std::vector<std::string> heard;
+  line.OnValueChanged = [&](const std::string& text) { heard.push_back(text); };
+  line.OnEndEdit = [&](const std::string& text) { heard.push_back("end " + text); };
+  line.SetText("Solon");
+  EXPECT_TRUE(line.type("Solo"));
+  EXPECT_TRUE(line.type("Solo"));
+  EXPECT_TRUE(line.finish());
+  line.SetInteractable(false);
+  EXPECT_FALSE(line.type("Draco"));
+  EXPECT_EQ(line.Text(), "Solo");
+  EXPECT_EQ(heard, (std::vector<std::string>{"Solo", "end Solo"}));
 }
 
 TEST_F(ControlsTest, ARowMayClearItsOwnList) {
