@@ -55,7 +55,8 @@ TEST_F(ControlsTest, ATypedLineKeepsWholeCharactersAndNoControlCharacters) {
       {"Tab\tand\nbreak\r", "Tabandbreak"},
       {forty + "b", forty},
       {greek, greek},
-      {std::string(TextInput::LongestText - 1, 'a') + emoji + "z", std::string(TextInput::LongestText - 1, 'a') + emoji},
+      {std::string(TextInput::LongestText - 1, 'a') + emoji + "z",
+       std::string(TextInput::LongestText - 1, 'a') + emoji},
   };
   for (const auto& [typed, kept] : cases) EXPECT_EQ(TextInput::Clean(typed), kept) << typed;
 }
