@@ -291,6 +291,13 @@ TEST_F(MenuTest, BackGoesToTheMenuWhenThereAreNoSaves) {
   EXPECT_FALSE(Setup().IsVisible());
 }
 
+TEST_F(MenuTest, LoadWithoutASaveOpensTheSetupOfANewGame) {
+  Launch();
+  ASSERT_TRUE(Menu()->menuScreen()->load()->button()->click());
+  EXPECT_TRUE(Setup().IsVisible());
+  EXPECT_FALSE(SceneLoader().IsActive());
+}
+
 TEST_F(MenuTest, ANewSetupForgetsTheGameInMemory) {
   StartGame("athens");
   ExitToMenu();

@@ -72,7 +72,8 @@ TEST_F(ParadigmTextTest, GainsAreGreenAndTheDrawbackRed) {
             "<color=#01A70D>+ <sprite=0> Food from the fields +30%</color>\n"
             "<color=#FF0608>- <sprite=1> Production from the quarry -15%</color>");
   EXPECT_THAT(effects("sages"), testing::StartsWith("<color=#01A70D>+ <sprite=2> Culture"));
-  EXPECT_THAT(effects("sages"), testing::EndsWith("</color>\n<color=red>- <sprite=13> Strength in battle -20%</color>"));
+  EXPECT_THAT(effects("sages"),
+              testing::EndsWith("</color>\n<color=red>- <sprite=13> Strength in battle -20%</color>"));
 }
 
 }  // namespace

@@ -79,7 +79,11 @@ void MenuScene::Start() {
 void MenuScene::WireCommands() {
   _menuScreen.newGame()->Setup("menu_new_game", [this] { ShowSetupScreen(); });
   _menuScreen.resume()->Setup("menu_continue", [this] { Resume(); });
-  _menuScreen.load()->Setup("menu_load", [this] { ShowSaveLoad(); });
+  // Until the save window joins the menu, Load goes on with the latest save.
+  _menuScreen.load()->Setup("menu_load", [this] {
+    if (const auto latest = Saves().FindLatestEntry()) return Saves().ResumeSave(*latest);
+    ShowSaveLoad();
+  });
   _menuScreen.settings()->Setup("menu_settings", [this] { ShowSettungsMenu(); });
   // Shown once the settings panel has joined the menu.
   _menuScreen.settings()->SetActive(false);
@@ -127,8 +131,8 @@ void MenuScene::ShowSaveLoad() {
   _setupScreen.SetActive(false);
   _menuScreen.SetActive(false);
   if (Saves().GetSaveLoadEntries().empty()) return ShowSetupScreen();
-  // Until the save window joins the menu, the latest save stands for the list.
-  if (const auto latest = Saves().FindLatestEntry()) Saves().ResumeSave(*latest);
+  // The save window joins here, shown outside a game to load. Until then the title screen stands in for it.
+  ShowMenu();
 }
 
 void MenuScene::ConfirmRunGame() {

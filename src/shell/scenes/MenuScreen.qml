@@ -1,5 +1,4 @@
 import QtQuick
-import Halcyon.Ui
 import Halcyon.Shell
 
 Item {

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Halcyon.Ui
-import Halcyon.Shell
 
 // The sky over the title, and the clouds that drift across it.
 Item {
@@ -25,7 +24,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: 96
+        height: 72
         sprite: "ui/clay"
         tile: Qt.size(256, 256)
     }
@@ -34,7 +33,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 96
+        anchors.bottomMargin: 72
         height: 36
     }
 

@@ -14,16 +14,19 @@ Item {
     onHeightChanged: view.fitScreen(width, height)
     Component.onCompleted: view.fitScreen(width, height)
 
-    Column {
+    // The emblem and the name side by side, below the other product's button when that stands at the top.
+    Row {
         id: heading
 
+        readonly property bool belowVantrel: title.view.vantrel.visible && title.view.vantrelAnchor.y === 1
+
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.max(Theme.margin, (parent.height - height - commands.height) / 2 - 20)
-        spacing: Theme.gap
+        y: Math.max(belowVantrel ? 170 : Theme.margin, (parent.height - height - commands.height - 120) / 2)
+        spacing: 2 * Theme.margin
 
         Item {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 190
+            anchors.verticalCenter: parent.verticalCenter
+            width: 170
             height: width
 
             Picture {
@@ -35,13 +38,14 @@ Item {
             Picture {
                 id: glint
 
-                x: parent.width * 0.66
-                y: parent.height * 0.12
-                width: 64
+                property int triggers: title.view.gleams
+
+                x: parent.width * 0.62
+                y: parent.height * 0.08
+                width: 56
                 height: width
                 sprite: "ui/star"
                 scale: 0
-                property int triggers: title.view.gleams
                 onTriggersChanged: gleam.restart()
 
                 SequentialAnimation {
@@ -57,15 +61,14 @@ Item {
         }
 
         RichLabel {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(implicitWidth, title.width - 2 * Theme.margin)
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, title.width - 170 - 4 * Theme.margin)
             height: 150
             control: title.view.title
             title: true
             capitals: true
             size: 140
             letterSpacing: 20
-            horizontalAlignment: Text.AlignHCenter
         }
     }
 
