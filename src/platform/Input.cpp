@@ -24,6 +24,7 @@ Point pointer;
 
 bool WasReleased(Key key) { return frame.ReleasedKeys.contains(key); }
 bool WasPointerReleased() { return frame.PointerReleased; }
+bool IsPointerHeld() { return held.Pointer; }
 bool IsAnythingHeld() { return held.Pointer || !held.Keys.empty() || frame.AnythingPressed; }
 Point PointerPosition() { return pointer; }
 

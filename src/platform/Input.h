@@ -11,6 +11,8 @@ namespace Input {
 
 bool WasReleased(Key key);
 bool WasPointerReleased();
+// The primary button or a finger is down.
+bool IsPointerHeld();
 // A finger, mouse button or key is down, or has been since the last frame.
 bool IsAnythingHeld();
 Point PointerPosition();

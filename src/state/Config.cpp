@@ -39,7 +39,7 @@ void Config::SetAutosave(int turns) {
 }
 
 std::string Config::Website() { return CampaignLink("Website"); }
-std::string Config::OndrelSite() { return Address("Website"); }
+std::string Config::Vantrel() { return Address("Vantrel"); }
 std::string Config::Support() { return Address("Support"); }
 std::string Config::Facebook() { return CampaignLink("Facebook"); }
 std::string Config::Twitter() { return CampaignLink("Twitter"); }

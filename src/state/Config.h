@@ -18,7 +18,8 @@ class Config {
 
   // Addresses from settings.toml. One that isn't set there is empty.
   static std::string Website();
-  static std::string OndrelSite();
+  // The store page of our other game.
+  static std::string Vantrel();
   static std::string Support();
   static std::string Facebook();
   static std::string Twitter();

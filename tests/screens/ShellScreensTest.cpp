@@ -10,11 +10,14 @@ namespace {
 using ShellScreensTest = ScreenTest;
 
 TEST_F(ShellScreensTest, AGameIsBegunPlayedSavedAndRestoredByTouchAndKeys) {
-  const auto menu = [this]() -> MenuScene& { return dynamic_cast<MenuScene&>(*_run->ActiveScene()); };
   const auto year = [this] { return Playing().hud()->endTurnValue()->Text(); };
   Launch();
   Screenshot("menu");
-  Tap(*menu().cities()->At(0).button());
+  Tap(*Menu()->menuScreen()->newGame()->button());
+  Screenshot("setup");
+  Tap(*Menu()->setupScreen()->start()->button());
+  Screenshot("tutorial_question");
+  Tap(*Menu()->tutorialConfirm()->no()->button());
   ASSERT_TRUE(SceneLoader().IsActive());
   while (_run->ActiveScene()) Step();
   Screenshot("loading");
@@ -41,7 +44,7 @@ TEST_F(ShellScreensTest, AGameIsBegunPlayedSavedAndRestoredByTouchAndKeys) {
   EXPECT_EQ(year(), "2900 BC");
   Tap(*Playing().inGameMenu()->mainMenu()->button());
   PassLoadingScreen();
-  Tap(*menu().resume()->button());
+  Tap(*Menu()->menuScreen()->resume()->button());
   PassLoadingScreen();
   EXPECT_EQ(year(), "2900 BC");
 }

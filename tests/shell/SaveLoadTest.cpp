@@ -148,7 +148,7 @@ TEST_F(SaveLoadTest, AFailedLoadChangesNothing) {
 
 TEST_F(SaveLoadTest, AFailedLoadFromTheMenuStartsNoGame) {
   Launch();
-  dynamic_cast<MenuScene&>(*_run->ActiveScene()).resume()->button()->click();
+  dynamic_cast<MenuScene&>(*_run->ActiveScene()).menuScreen()->resume()->button()->click();
   Files::Remove(PathOf("autosave.bin"));
   PassLoadingScreen();
   EXPECT_TRUE(TakeLog(LogType::Error, "File not found: "));
@@ -164,7 +164,7 @@ TEST_F(SaveLoadTest, ContinuePassesOverAFileRenamedByHand) {
   ASSERT_FALSE(Files::Rename(PathOf("save_2.bin"), PathOf("keepsake.bin")));
   last_write_time(PathOf("keepsake.bin"), Files::LastWritten(PathOf("autosave.bin")) + std::chrono::hours(1));
   Launch();
-  dynamic_cast<MenuScene&>(*_run->ActiveScene()).resume()->button()->click();
+  dynamic_cast<MenuScene&>(*_run->ActiveScene()).menuScreen()->resume()->button()->click();
   PassLoadingScreen();
   EXPECT_TRUE(TakeLog(LogType::Info, "Loaded"));
 }

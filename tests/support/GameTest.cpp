@@ -2,6 +2,7 @@
 
 #include "platform/DeviceLanguage.h"
 #include "platform/Preferences.h"
+#include "shell/scenes/MenuScene.h"
 #include "state/Content.h"
 
 namespace halcyon {
@@ -13,7 +14,16 @@ GameTest::GameTest() {
   });
 }
 
-void GameTest::Launch() { _run.emplace(_presenter); }
+void GameTest::Launch() {
+  _run.emplace(_presenter);
+  constexpr int Patience = 60 * 60;
+  for (int frame = 0; Menu() && Menu()->splashScreen()->IsActive(); ++frame) {
+    ASSERT_LT(frame, Patience) << "The splash never went";
+    Step();
+  }
+}
+
+MenuScene* GameTest::Menu() const { return dynamic_cast<MenuScene*>(_run->ActiveScene()); }
 
 void GameTest::StartGame(std::string_view homeId, DifficultyLevel difficulty) {
   Launch();

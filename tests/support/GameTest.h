@@ -8,13 +8,17 @@
 
 namespace halcyon {
 
+class MenuScene;
+
 // Runs the whole game without a window. Beyond the sandbox, it fails on a missing text or one that does not format.
 class GameTest : public SandboxTest {
  protected:
   GameTest();
 
-  // Starts the program afresh, on its main menu.
+  // Starts the program afresh, on its main menu, and waits until the splash has gone.
   void Launch();
+  // The main menu, while it is the active scene.
+  MenuScene* Menu() const;
   // Launches, begins a game with the city's default paradigm, passes the loading screen and the welcome.
   void StartGame(std::string_view homeId, DifficultyLevel difficulty = DifficultyLevel::Normal);
   // Keeps the neighbours' incidents and their example out of a test's turns, where their windows would open.

@@ -1,6 +1,7 @@
 #include "events/views/OverviewSummaryOption.h"
 
 #include "events/Goals.h"
+#include "platform/RichText.h"
 #include "services/Colored.h"
 #include "services/LocalizationSystem.h"
 #include "services/TooltipSystem.h"
@@ -42,7 +43,7 @@ void OverviewSummaryOption::Show() {
   const GameModel& home = game.Model();
   _bannerIcon.SetSprite(game.CityBanner());
   _realm.SetText(Texts().GetCityName(home.Id));
-  _ruler.SetText(Text("overview_summary_ruler", game.RulerName));
+  _ruler.SetText(Text("overview_summary_ruler", RichText::Escape(game.RulerName)));
   _paradigm.SetText(Text("overview_summary_paradigm"));
   _difficulty.SetText(Text("overview_summary_difficulty"));
   _paradigmIcon.SetSprite(game.SelectedParadigm ? game.SelectedParadigm->Icon : Sprite{});

@@ -1,24 +1,64 @@
 #pragma once
 
 #include "platform/Scene.h"
-#include "platform/controls/ViewList.h"
-#include "shell/views/CityChoiceView.h"
-#include "shell/views/CommandView.h"
+#include "shell/SetupGameSystem.h"
+#include "shell/views/AuthorsMenuView.h"
+#include "shell/views/ConfirmDialogView.h"
+#include "shell/views/MainMenuView.h"
+#include "shell/views/SetupView.h"
+#include "shell/views/SplashView.h"
+#include "ui/MainMenuCloudsMover.h"
 
 namespace halcyon {
 
-// The main menu: begin with one of the cities, or go on with the last game.
-class MenuScene : public Scene {
+// The main menu: the splash of the run's first start, the title screen, the setup of a new game, and the credits.
+class MenuScene : public Scene, public IMainMenu {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("")
-  HALCYON_CONTROL(Label, title);
-  HALCYON_LIST(CityChoiceView, cities);
-  HALCYON_CONTROL(CommandView, resume);
-  HALCYON_CONTROL(CommandView, quit);
+  HALCYON_CONTROL(MainMenuCloudsMover, clouds);
+  HALCYON_CONTROL(MainMenuView, menuScreen);
+  HALCYON_CONTROL(SetupView, setupScreen);
+  HALCYON_CONTROL(ConfirmDialogView, tutorialConfirm);
+  HALCYON_CONTROL(SplashView, splashScreen);
 
  public:
+  MenuScene();
+  ~MenuScene() override;
+
+  static MenuScene* Instance() { return _instance; }
+
   void Start() override;
+  void Update() override;
+
+  void ShowMenu() override;
+  void HideSetupScreen() override;
+  void ShowSetupScreen();
+  void ShowSaveLoad() override;
+  void ConfirmRunGame() override;
+  void RunGame(bool enableTutorial);
+  // Resumes the game in memory; with none, a new one begins from the setup's choices.
+  void LoadGame();
+  void SelectLevel(int index) { GameSetup().SelectLevel(index); }
+  void SelectLanguage(bool next);
+  void ShowSettungsMenu();
+  void CloseSettungsMenu();
+  void ShowAuthorsMenu() { _authorsMenu.Open(); }
+  void CloseAuthorsMenu() { _authorsMenu.SetActive(false); }
+  void ExitGame();
+
+  AuthorsMenuView* authorsMenu() { return &_authorsMenu; }
+
+ private:
+  Q_PROPERTY(halcyon::AuthorsMenuView* authorsMenu READ authorsMenu CONSTANT)
+
+  void WireCommands();
+  void PlaceClouds();
+  // Goes on with the game in memory, or else with the latest save.
+  void Resume();
+
+  AuthorsMenuView _authorsMenu;
+  static inline MenuScene* _instance = nullptr;
 };
 
 }  // namespace halcyon

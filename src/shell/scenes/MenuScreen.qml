@@ -1,5 +1,4 @@
 import QtQuick
-import Halcyon.Ui
 import Halcyon.Shell
 
 Item {
@@ -9,52 +8,30 @@ Item {
 
     anchors.fill: parent
 
-    VaseGround {
+    TitleBackdrop {
         anchors.fill: parent
+        clouds: screen.view.clouds
     }
 
-    Column {
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -36
-        spacing: Theme.margin
-
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 2 * Theme.margin
-
-            Picture {
-                width: 180
-                height: width
-                sprite: "ui/emblem"
-            }
-
-            RichLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                control: screen.view.title
-                title: true
-                capitals: true
-                size: 140
-                letterSpacing: 20
-            }
-        }
-
-        Row {
-            spacing: 2 * Theme.margin
-
-            Repeater {
-                model: screen.view.cities
-                delegate: CityChoice {}
-            }
-        }
+    TitleScreen {
+        anchors.fill: parent
+        view: screen.view.menuScreen
     }
 
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 2 * Theme.margin
-        spacing: 2 * Theme.margin
+    SetupScreen {
+        anchors.fill: parent
+        view: screen.view.setupScreen
+    }
 
-        CommandButton { width: 440; view: screen.view.resume; wine: true }
-        CommandButton { width: 440; view: screen.view.quit }
+    ConfirmDialog {
+        view: screen.view.tutorialConfirm
+    }
+
+    AuthorsMenu {
+        view: screen.view.authorsMenu
+    }
+
+    Splash {
+        view: screen.view.splashScreen
     }
 }

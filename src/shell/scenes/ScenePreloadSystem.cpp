@@ -3,12 +3,14 @@
 #include "platform/Log.h"
 #include "shell/scenes/GameScene.h"
 #include "shell/scenes/MenuScene.h"
+#include "shell/views/SplashView.h"
 #include "state/Content.h"
 
 namespace halcyon {
 
 ScenePreloadSystem::ScenePreloadSystem(IPresenter* presenter) : _localization(Records().Languages), _stage(presenter) {
   Log::Info("Before scene load");
+  SplashView::ResetRun();
   InitializeStage();
   Log::Info("After scene load");
   InitializeServices();

@@ -2,10 +2,11 @@
 
 #include <QRectF>
 
-#include "economy/views/city/AnimationTrigger.h"
+#include "platform/Random.h"
 #include "platform/controls/Image.h"
 #include "platform/controls/ViewList.h"
 #include "state/HomeRecords.h"
+#include "ui/AnimationTrigger.h"
 
 namespace halcyon {
 
@@ -38,7 +39,8 @@ class MapObjectView : public Node {
   QString LayoutMotion() const { return QString::fromStdString(_model.Motion); }
 
   const MapObject& _model;
-  AnimationTrigger _animationTrigger;
+  // Each starts at a moment of its own, or the whole city would move in step.
+  AnimationTrigger _animationTrigger{Random::Decoration().Range(0.0f, float{AnimationTrigger::DefaultDelayMax})};
   float _phase = 0;
 };
 
