@@ -31,6 +31,7 @@ std::string ShownName(const SaveLoadEntry& entry) {
 }  // namespace
 
 SaveLoadItemView::SaveLoadItemView(Node* parent) : Node(parent) {
+  _name.SetPlaceholder(Text("save_load_menu_name_placeholder"));
   _name.OnValueChanged = [this](const std::string& value) { OnSaveNameChanged(value); };
   _deleteButton.OnClick = [this] { DeleteSaveEntry(); };
   _loadButton.Setup("save_load_menu_load", [this] { LoadSaveEntry(); });

@@ -50,8 +50,17 @@ Item {
         onEditingFinished: field.control.finish()
     }
 
-    property int focusRequests: control.focusRequests
-    onFocusRequestsChanged: input.forceActiveFocus()
+    readonly property bool focusPending: control.focusPending
+
+    function takeFocus() {
+        if (!control.focusPending)
+            return
+        input.forceActiveFocus()
+        control.tookFocus()
+    }
+
+    onFocusPendingChanged: takeFocus()
+    Component.onCompleted: takeFocus()
 
     Text {
         anchors.fill: input
