@@ -23,7 +23,8 @@ class ScreenDisplay final : public Display {
     const int rate = static_cast<int>(screen->refreshRate());
     std::vector<Resolution> sizes;
     for (const Resolution& usual : UsualSizes) {
-      if (usual.Width <= size.width() && usual.Height <= size.height()) sizes.push_back({usual.Width, usual.Height, rate});
+      if (usual.Width <= size.width() && usual.Height <= size.height())
+        sizes.push_back({usual.Width, usual.Height, rate});
     }
     const Resolution own{size.width(), size.height(), rate};
     if (std::ranges::find(sizes, own) == sizes.end()) sizes.push_back(own);

@@ -66,8 +66,8 @@ TEST_F(SaveLoadWindowTest, TheSaveWindowOffersANewSaveAboveTheAutosaveTheQuickSa
   Saves().SaveGame({.Id = SaveLoadEntry::NewId, .SaveName = "Marathon", .SaveType = SaveType::Manual});
   Open(/*saveMode=*/true);
   EXPECT_EQ(Window().title()->Text(), Text("common_menu_save_game_title"));
-  EXPECT_THAT(Names(), ElementsAre(NewName(3), Text("save_load_menu_autosave"), Text("save_load_menu_quicksave"),
-                                   "Marathon"));
+  EXPECT_THAT(Names(),
+              ElementsAre(NewName(3), Text("save_load_menu_autosave"), Text("save_load_menu_quicksave"), "Marathon"));
 
   SaveLoadItemView& pending = Row(0);
   EXPECT_TRUE(pending.NotSaved());
@@ -160,7 +160,12 @@ TEST_F(SaveLoadWindowTest, DeletingRebuildsTheListWithAFreshNewRow) {
 }
 
 TEST_F(SaveLoadWindowTest, AnyNameIsSavedAndListedAsTyped) {
-  const std::string names[] = {"", "Ἀθῆναι", "王", "<color=red>x</color>", "<sprite=2>", "&amp;",
+  const std::string names[] = {"",
+                               "Ἀθῆναι",
+                               "王",
+                               "<color=red>x</color>",
+                               "<sprite=2>",
+                               "&amp;",
                                std::string(TextInput::LongestText, 'M') + "ore"};
   for (const std::string& name : names) {
     Open(/*saveMode=*/true);

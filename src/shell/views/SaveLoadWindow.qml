@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Halcyon.Platform
 import Halcyon.Ui
@@ -52,9 +53,10 @@ Item {
             // it where a finger has taken it.
             readonly property real hidden: Math.max(0, contentHeight - height)
             readonly property real wanted: originY + (1 - window.view.scroll.value) * hidden
+            readonly property bool touched: moving || dragging || flicking
 
             function follow() {
-                if (!moving)
+                if (!touched)
                     contentY = wanted
             }
 
@@ -71,9 +73,9 @@ Item {
             model: window.view.itemsRoot
 
             onWantedChanged: follow()
-            onMovingChanged: follow()
+            onTouchedChanged: follow()
             onContentYChanged: {
-                if (moving && hidden > 0)
+                if (touched && hidden > 0)
                     window.view.scroll.drag(1 - (contentY - originY) / hidden)
             }
 

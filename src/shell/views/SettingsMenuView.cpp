@@ -18,7 +18,9 @@ std::vector<Resolution> OfferedResolutions(const std::vector<Resolution>& suppor
   std::vector<Resolution> offered;
   for (const Resolution& size : supported) {
     const bool landscape = size.Height > ShortestHeight && size.Height < size.Width;
-    const auto sameSize = [&](const Resolution& kept) { return kept.Width == size.Width && kept.Height == size.Height; };
+    const auto sameSize = [&](const Resolution& kept) {
+      return kept.Width == size.Width && kept.Height == size.Height;
+    };
     if (landscape && std::ranges::none_of(offered, sameSize)) offered.push_back(size);
   }
   return offered;
@@ -43,9 +45,7 @@ SettingsMenuView::SettingsMenuView(Node* parent) : Node(parent) {
   _musicSlider.OnValueChanged = [this](float value) { OnMusicVolumeChange(value); };
   _autoSaveSlider.OnValueChanged = [this](float value) { OnAutosaveChange(value); };
   _windowedMode.OnValueChanged = [](bool windowed) { Display::Get().SetFullScreen(!windowed); };
-  _screenResolutionsButton.OnClick = [this] {
-    _screenResolutionsList.SetActive(!_screenResolutionsList.IsActive());
-  };
+  _screenResolutionsButton.OnClick = [this] { _screenResolutionsList.SetActive(!_screenResolutionsList.IsActive()); };
   _screenResolutionsList.SetActive(false);
 
   UpdateSliders();
@@ -111,9 +111,9 @@ void SettingsMenuView::SetupScreenResolutions() {
     ShowResolution(index, index == _selectedResolution);
   }
   // A window of a size not on offer shows its own size, and nothing is chosen.
-  _selectedScreenResolutionLable.SetText(_selectedResolution >= 0 ? ResolutionText(_selectedResolution, true)
-                                                                   : std::to_string(current.Width) + " x " +
-                                                                         std::to_string(current.Height));
+  _selectedScreenResolutionLable.SetText(_selectedResolution >= 0
+                                             ? ResolutionText(_selectedResolution, true)
+                                             : std::to_string(current.Width) + " x " + std::to_string(current.Height));
 }
 
 void SettingsMenuView::OnResolutionSelected(int index) {

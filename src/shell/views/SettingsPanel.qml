@@ -135,10 +135,10 @@ Item {
                                 required property int modelData
 
                                 x: chooser.width - 44 + (modelData < 0 ? -6 : 6) - width / 2
-                                y: chooser.height / 2 - height / 2 + (chooser.selected ? -2 : 2)
+                                y: chooser.height / 2 - height / 2 + (chooser.selected ? 2 : -2)
                                 width: 18
                                 height: 5
-                                rotation: chooser.selected ? -modelData : modelData
+                                rotation: chooser.selected ? modelData : -modelData
                                 color: Theme.ink
                             }
                         }
@@ -165,8 +165,9 @@ Item {
 
             readonly property int shown: Math.min(5, sizes.count)
 
+            // Above the chooser, so that it stays within the frame.
             x: content.x + content.width - width
-            y: content.y + display.y + display.height
+            y: content.y + display.y + display.height - Theme.touchSize - height
             width: 340
             height: shown * Theme.touchSize + Math.max(0, shown - 1) * 4 + 2 * padding
             visible: settings.view.screenResolutionsList.visible
@@ -185,7 +186,7 @@ Item {
 
                     required property ResolutionOptionView view
 
-                    width: sizes.rowWidth
+                    width: sizes.scrolls ? sizes.rowWidth : sizes.width
                     height: Theme.touchSize
                     control: view.button
                     selected: view.selected
