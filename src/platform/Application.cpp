@@ -14,6 +14,14 @@ std::string Version() { return HALCYON_VERSION; }
 
 std::string Today() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(); }
 
+std::optional<std::chrono::sys_days> ReadDate(std::string_view text) {
+  const QString written = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QDate date = QLocale::system().toDate(written, QLocale::ShortFormat);
+  if (!date.isValid()) return std::nullopt;
+  using namespace std::chrono;
+  return sys_days(year(date.year()) / date.month() / date.day());
+}
+
 void KeepScreenAwake() {
   if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
   const QString service = "org.freedesktop.ScreenSaver";

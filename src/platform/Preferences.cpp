@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -13,6 +15,8 @@ using Json = nlohmann::json;
 constexpr int Indent = 2;
 
 Json store = Json::object();
+// A store that cannot be written is told of once; the game goes on with what it holds in memory.
+bool toldUnwritable = false;
 
 std::filesystem::path File() { return Files::UserConfigFolder() / "preferences.json"; }
 
@@ -21,13 +25,13 @@ std::filesystem::path File() { return Files::UserConfigFolder() / "preferences.j
 void Load() {
   store = Json::parse(Files::Read(File()).value_or(""), nullptr, /*allow_exceptions=*/false);
   if (!store.is_object()) store = Json::object();
+  toldUnwritable = false;
 }
 
 void Save() {
   const std::string text = store.dump(Indent, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
-  if (const std::error_code error = Files::WriteAtomically(File(), text)) {
-    Log::Warning("Preferences not saved: " + error.message());
-  }
+  const std::error_code error = Files::WriteAtomically(File(), text);
+  if (error && !std::exchange(toldUnwritable, true)) Log::Warning("Preferences not saved: " + error.message());
 }
 
 bool HasKey(const std::string& key) { return store.contains(key); }

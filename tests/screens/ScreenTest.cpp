@@ -57,9 +57,9 @@ class ScreenTest::Animations final : public QAnimationDriver {
   QVariantAnimation _endless;
 };
 
-ScreenTest::ScreenTest() {
+ScreenTest::ScreenTest(bool hovers) {
   qInstallMessageHandler(FailOnWarning);
-  _window = std::make_unique<Window>(/*hovers=*/false);
+  _window = std::make_unique<Window>(hovers);
   _animations = std::make_unique<Animations>();
   _presenter = _window.get();
   _window->resize(1920, 1080);
@@ -122,6 +122,20 @@ void ScreenTest::Swipe(Point from, Point to) {
 
 void ScreenTest::Type(Qt::Key key) {
   QTest::keyClick(_window.get(), key);
+  Step();
+}
+
+void ScreenTest::Hover(const Node& control) {
+  QTest::mouseMove(_window.get(), ToWindow(PointOf(control)));
+  Step();
+}
+
+void ScreenTest::Click(const Node& control) {
+  const QPoint point = ToWindow(PointOf(control));
+  QTest::mouseMove(_window.get(), point);
+  QTest::mousePress(_window.get(), Qt::LeftButton, {}, point);
+  Step();
+  QTest::mouseRelease(_window.get(), Qt::LeftButton, {}, point);
   Step();
 }
 

@@ -8,7 +8,8 @@ namespace halcyon {
 // Runs the whole game in a real window, off screen, and touches it. Any warning of the toolkit fails the test.
 class ScreenTest : public GameTest {
  protected:
-  ScreenTest();
+  // A window that hovers answers a mouse as a desktop's does.
+  explicit ScreenTest(bool hovers = false);
   ~ScreenTest() override;
 
   // One frame of the game and of the layouts' animations.
@@ -25,6 +26,9 @@ class ScreenTest : public GameTest {
   void TapAt(Point point);
   void Swipe(Point from, Point to);
   void Type(Qt::Key key);
+  // With the mouse, each ending with a frame.
+  void Hover(const Node& control);
+  void Click(const Node& control);
 
   // Writes build/screens/<name>.png, and fails where a text has to be cut short to fit.
   void Screenshot(const std::string& name);

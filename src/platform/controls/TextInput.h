@@ -14,7 +14,8 @@ class TextInput : public Control {
   Q_PROPERTY(QString text READ LayoutText NOTIFY changed)
   Q_PROPERTY(QString placeholder READ LayoutPlaceholder NOTIFY changed)
   Q_PROPERTY(int maximumLength READ LayoutMaximumLength CONSTANT)
-  Q_PROPERTY(int focusRequests READ FocusRequests NOTIFY changed)
+  // Asked for the keyboard's focus, which no layout has taken yet.
+  Q_PROPERTY(bool focusPending READ FocusPending NOTIFY changed)
 
  public:
   // Enough for any name, and short enough to fit a row.
@@ -34,12 +35,15 @@ class TextInput : public Control {
   const std::string& Placeholder() const { return _placeholder; }
   void SetPlaceholder(std::string placeholder) { Assign(_placeholder, std::move(placeholder)); }
 
-  // Asks the layout to put the keyboard's focus into the line.
-  void Focus() { Assign(_focusRequests, _focusRequests + 1); }
+  // Asks the layout to put the keyboard's focus into the line, even one laid out later.
+  void Focus() { Assign(_focusPending, true); }
+  bool FocusPending() const { return _focusPending; }
 
   // The player's typing, from a layout or a player without one. False when the line refuses it.
   Q_INVOKABLE bool type(const QString& text);
   Q_INVOKABLE bool finish();
+  // The layout tells that the line has the focus it asked for, so that a layout made afresh leaves it.
+  Q_INVOKABLE void tookFocus() { Assign(_focusPending, false); }
 
   // Cut to the maximum length, on a whole character, without control characters.
   static std::string Clean(std::string_view text);
@@ -47,12 +51,11 @@ class TextInput : public Control {
  private:
   QString LayoutText() const { return QString::fromStdString(_text); }
   QString LayoutPlaceholder() const { return QString::fromStdString(_placeholder); }
-  int FocusRequests() const { return _focusRequests; }
   static int LayoutMaximumLength() { return LongestText; }
 
   std::string _text;
   std::string _placeholder;
-  int _focusRequests = 0;
+  bool _focusPending = false;
 };
 
 }  // namespace halcyon

@@ -20,6 +20,8 @@ void ExitToMainMenu() {
 
 void OnTechSupportClick() { Application::OpenUrl(Config::Support()); }
 
+void ExitGame() { Application::Quit(); }
+
 }  // namespace
 
 std::shared_ptr<GameState> GameScene::ResumeOrCreateState() {
@@ -42,6 +44,7 @@ void GameScene::Start() {
   _hud.endTurn()->button()->OnClick = [this] { EndTurn(); };
   WireMenus();
   WireInGameMenu();
+  _saveLoadView.Hide();
 
   if (_isNewGame) {
     InitializeNewGame();
@@ -67,13 +70,43 @@ void GameScene::InitializeServices() {
 }
 
 void GameScene::WireInGameMenu() {
-  _hud.showMenu()->OnClick = [this] { _inGameMenu.SetActive(true); };
-  _inGameMenu.resume()->Setup("game_menu_resume", [this] { _inGameMenu.SetActive(false); });
+  _hud.showMenu()->OnClick = [this] { ShowMenu(); };
+  _inGameMenu.resume()->Setup("game_menu_resume", [this] { ResumeGame(); });
+  _inGameMenu.save()->Setup("game_menu_save", [this] { SaveGame(); });
+  _inGameMenu.load()->Setup("game_menu_load", [this] { LoadGame(); });
+  _inGameMenu.settings()->Setup("game_menu_settings", [this] { ShowSettingsMenu(); });
   _inGameMenu.restart()->Setup("game_menu_restart", [this] { RestartGame(); });
   _inGameMenu.support()->Setup("game_menu_support", OnTechSupportClick);
   _inGameMenu.support()->SetActive(!Config::Support().empty());
   _inGameMenu.mainMenu()->Setup("game_menu_main_menu", ExitToMainMenu);
-  _inGameMenu.quit()->Setup("menu_quit", Application::Quit);
+  _inGameMenu.quit()->Setup("menu_quit", ExitGame);
+  _settingsMenu.back()->button()->OnClick = [this] { BackFromSettingsMenu(); };
+}
+
+void GameScene::ShowMenu() {
+  // The event windows are not saved, so a save waits until the last of them is closed.
+  _inGameMenu.save()->button()->SetInteractable(!Scenario().HasPendingWindows());
+  _inGameMenu.SetActive(true);
+}
+
+void GameScene::ShowSettingsMenu() {
+  _inGameMenu.SetActive(false);
+  _settingsMenu.Show();
+}
+
+void GameScene::BackFromSettingsMenu() {
+  _inGameMenu.SetActive(true);
+  _settingsMenu.Hide();
+}
+
+void GameScene::SaveGame() {
+  _inGameMenu.SetActive(false);
+  _saveLoadView.Show(/*inGameMode=*/true, /*saveMode=*/true);
+}
+
+void GameScene::LoadGame() {
+  _inGameMenu.SetActive(false);
+  _saveLoadView.Show(/*inGameMode=*/true, /*saveMode=*/false);
 }
 
 void GameScene::Update() {

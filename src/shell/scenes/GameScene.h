@@ -20,6 +20,8 @@
 #include "shell/StandIns.h"
 #include "shell/views/HudView.h"
 #include "shell/views/InGameMenuView.h"
+#include "shell/views/SaveLoadView.h"
+#include "shell/views/SettingsMenuView.h"
 #include "shell/views/ShakeEffectController.h"
 #include "ui/TooltipView.h"
 #include "world/DiplomacySystem.h"
@@ -50,6 +52,8 @@ class GameScene : public Scene, public IHud {
   HALCYON_CONTROL(HudView, hud);
   HALCYON_CONTROL(EventScreens, eventScreens);
   HALCYON_CONTROL(InGameMenuView, inGameMenu);
+  HALCYON_CONTROL(SettingsMenuView, settingsMenu);
+  HALCYON_CONTROL(SaveLoadView, saveLoadView);
   HALCYON_CONTROL(TooltipView, tooltip);
 
  public:
@@ -65,6 +69,12 @@ class GameScene : public Scene, public IHud {
   static std::shared_ptr<GameState> ResumeOrCreateState();
   void InitializeServices();
   void WireInGameMenu();
+  void ShowMenu();
+  void ResumeGame() { _inGameMenu.SetActive(false); }
+  void ShowSettingsMenu();
+  void BackFromSettingsMenu();
+  void SaveGame();
+  void LoadGame();
   void EndTurn();
   void LockScreen(bool value);
   void RestartGame();

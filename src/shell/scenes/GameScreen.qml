@@ -89,6 +89,14 @@ Item {
         view: screen.view.inGameMenu
     }
 
+    SettingsPanel {
+        view: screen.view.settingsMenu
+    }
+
+    SaveLoadWindow {
+        view: screen.view.saveLoadView
+    }
+
     Tooltip {
         view: screen.view.tooltip
     }

@@ -37,6 +37,9 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
             }
             CommandButton { width: parent.width; view: menu.view.resume; wine: true }
+            CommandButton { width: parent.width; view: menu.view.save }
+            CommandButton { width: parent.width; view: menu.view.load }
+            CommandButton { width: parent.width; view: menu.view.settings }
             CommandButton { width: parent.width; view: menu.view.restart }
             CommandButton { width: parent.width; view: menu.view.support }
             CommandButton { width: parent.width; view: menu.view.mainMenu }

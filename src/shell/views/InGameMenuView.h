@@ -11,6 +11,9 @@ class InGameMenuView : public Node {
   QML_UNCREATABLE("")
   HALCYON_CONTROL(Label, title);
   HALCYON_CONTROL(CommandView, resume);
+  HALCYON_CONTROL(CommandView, save);
+  HALCYON_CONTROL(CommandView, load);
+  HALCYON_CONTROL(CommandView, settings);
   HALCYON_CONTROL(CommandView, restart);
   HALCYON_CONTROL(CommandView, support);
   HALCYON_CONTROL(CommandView, mainMenu);

@@ -36,6 +36,8 @@ Item {
         anchors.rightMargin: 26
         verticalAlignment: TextInput.AlignVCenter
         clip: true
+        // A long line that is not being typed shows its beginning.
+        autoScroll: activeFocus
         enabled: field.usable
         maximumLength: field.control.maximumLength
         font.family: Theme.bodyFont
@@ -47,11 +49,29 @@ Item {
 
         // The control may refuse some of it, and then the binding above puts back what it holds.
         onTextEdited: field.control.type(text)
+        // A hidden line keeps no keys from the game.
+        onVisibleChanged: if (!visible) focus = false
         onEditingFinished: field.control.finish()
     }
 
-    property int focusRequests: control.focusRequests
-    onFocusRequestsChanged: input.forceActiveFocus()
+    function takeFocus() {
+        if (!control.focusPending)
+            return
+        input.forceActiveFocus()
+        if (input.activeFocus)
+            control.tookFocus()
+    }
+
+    // A line in a list's new row is not yet in its window when it is made.
+    Component.onCompleted: Qt.callLater(takeFocus) // qmllint disable
+
+    Connections {
+        target: field.control
+
+        function onChanged() {
+            field.takeFocus()
+        }
+    }
 
     Text {
         anchors.fill: input
