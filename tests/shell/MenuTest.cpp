@@ -298,6 +298,35 @@ TEST_F(MenuTest, LoadWithoutASaveOpensTheSetupOfANewGame) {
   EXPECT_FALSE(SceneLoader().IsActive());
 }
 
+TEST_F(MenuTest, WithASaveLoadAndBackOpenTheSaveWindowWhichLeadsToTheSavedGameOrToANewOne) {
+  StartGame("sparta");
+  Game().RulerName = "Agis";
+  PressKey(Key::F5);
+  ExitToMenu();
+  SaveLoadView& saves = *Menu()->saveLoadScreen();
+
+  ASSERT_TRUE(Menu()->menuScreen()->load()->button()->click());
+  ASSERT_TRUE(saves.IsVisible());
+  EXPECT_FALSE(Menu()->menuScreen()->IsVisible());
+  EXPECT_FALSE(saves.InGameMode() || saves.SaveMode());
+  ASSERT_EQ(saves.itemsRoot()->Count(), 2) << "the autosave and the quick save";
+  ASSERT_TRUE(saves.newGameButton()->button()->click());
+  EXPECT_TRUE(Setup().IsVisible());
+  EXPECT_FALSE(saves.IsVisible());
+
+  ASSERT_TRUE(Setup().back()->button()->click());
+  ASSERT_TRUE(saves.IsVisible()) << "Back from the setup leads to the saves";
+  ASSERT_TRUE(saves.backButton()->button()->click());
+  EXPECT_TRUE(Menu()->menuScreen()->IsVisible());
+  EXPECT_FALSE(saves.IsVisible());
+
+  ASSERT_TRUE(Menu()->menuScreen()->load()->button()->click());
+  ASSERT_TRUE(saves.itemsRoot()->At(1).loadButton()->button()->click());
+  PassLoadingScreen();
+  EXPECT_EQ(Game().Model().Id, "sparta");
+  EXPECT_EQ(Game().RulerName, "Agis") << "the quick save, not the autosave before it";
+}
+
 TEST_F(MenuTest, ANewSetupForgetsTheGameInMemory) {
   StartGame("athens");
   ExitToMenu();

@@ -67,6 +67,11 @@ void MenuScene::Start() {
   PlaceClouds();
 
   _tutorialConfirm.Hide();
+  _saveLoadScreen.OnReturnToMenu = [this] { ShowMenu(); };
+  _saveLoadScreen.OnNewGame = [this] { ShowSetupScreen(); };
+  _saveLoadScreen.Hide();
+  _gameSettingsMenu.back()->button()->OnClick = [this] { CloseSettungsMenu(); };
+  _gameSettingsMenu.Hide();
   _tutorialConfirm.OnAnswer = [this](bool yes) { RunGame(yes); };
   _authorsMenu.OnClose = [this] { CloseAuthorsMenu(); };
   Sounds().Enabled = true;
@@ -79,14 +84,8 @@ void MenuScene::Start() {
 void MenuScene::WireCommands() {
   _menuScreen.newGame()->Setup("menu_new_game", [this] { ShowSetupScreen(); });
   _menuScreen.resume()->Setup("menu_continue", [this] { Resume(); });
-  // Until the save window joins the menu, Load goes on with the latest save.
-  _menuScreen.load()->Setup("menu_load", [this] {
-    if (const auto latest = Saves().FindLatestEntry()) return Saves().ResumeSave(*latest);
-    ShowSaveLoad();
-  });
+  _menuScreen.load()->Setup("menu_load", [this] { ShowSaveLoad(); });
   _menuScreen.settings()->Setup("menu_settings", [this] { ShowSettungsMenu(); });
-  // Shown once the settings panel has joined the menu.
-  _menuScreen.settings()->SetActive(false);
   _menuScreen.credits()->Setup("menu_credits", [this] { ShowAuthorsMenu(); });
   _menuScreen.quit()->Setup("menu_quit", [this] { ExitGame(); });
   _menuScreen.languageFlag()->OnClick = [this] { SelectLanguage(true); };
@@ -111,7 +110,7 @@ void MenuScene::Update() {
 }
 
 void MenuScene::ShowMenu() {
-  // The save window is hidden here once it has joined the menu.
+  _saveLoadScreen.Hide();
   _menuScreen.resume()->SetActive(GameState::Current() || Saves().FindLatestEntry());
   _menuScreen.SetActive(true);
 }
@@ -123,6 +122,7 @@ void MenuScene::HideSetupScreen() {
 
 void MenuScene::ShowSetupScreen() {
   _menuScreen.SetActive(false);
+  _saveLoadScreen.Hide();
   GameSetup().Show();
   _setupScreen.SetActive(true);
 }
@@ -131,8 +131,7 @@ void MenuScene::ShowSaveLoad() {
   _setupScreen.SetActive(false);
   _menuScreen.SetActive(false);
   if (Saves().GetSaveLoadEntries().empty()) return ShowSetupScreen();
-  // The save window joins here, shown outside a game to load. Until then the title screen stands in for it.
-  ShowMenu();
+  _saveLoadScreen.Show(/*inGameMode=*/false, /*saveMode=*/false);
 }
 
 void MenuScene::ConfirmRunGame() {
@@ -181,13 +180,9 @@ void MenuScene::SelectLanguage(bool next) {
   ShowMenu();
 }
 
-void MenuScene::ShowSettungsMenu() {
-  // The settings panel joins here: its UpdateSliders, then show it.
-}
+void MenuScene::ShowSettungsMenu() { _gameSettingsMenu.Show(); }
 
-void MenuScene::CloseSettungsMenu() {
-  // The settings panel joins here: hide it.
-}
+void MenuScene::CloseSettungsMenu() { _gameSettingsMenu.Hide(); }
 
 void MenuScene::ExitGame() { Application::Quit(); }
 

@@ -5,13 +5,16 @@
 #include "shell/views/AuthorsMenuView.h"
 #include "shell/views/ConfirmDialogView.h"
 #include "shell/views/MainMenuView.h"
+#include "shell/views/SaveLoadView.h"
+#include "shell/views/SettingsMenuView.h"
 #include "shell/views/SetupView.h"
 #include "shell/views/SplashView.h"
 #include "ui/MainMenuCloudsMover.h"
 
 namespace halcyon {
 
-// The main menu: the splash of the run's first start, the title screen, the setup of a new game, and the credits.
+// The main menu: the splash of the run's first start, the title screen, the setup of a new game, the saves, the
+// settings and the credits.
 class MenuScene : public Scene, public IMainMenu {
   Q_OBJECT
   QML_ELEMENT
@@ -20,6 +23,8 @@ class MenuScene : public Scene, public IMainMenu {
   HALCYON_CONTROL(MainMenuView, menuScreen);
   HALCYON_CONTROL(SetupView, setupScreen);
   HALCYON_CONTROL(ConfirmDialogView, tutorialConfirm);
+  HALCYON_CONTROL(SaveLoadView, saveLoadScreen);
+  HALCYON_CONTROL(SettingsMenuView, gameSettingsMenu);
   HALCYON_CONTROL(SplashView, splashScreen);
 
  public:

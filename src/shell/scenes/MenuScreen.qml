@@ -23,6 +23,14 @@ Item {
         view: screen.view.setupScreen
     }
 
+    SaveLoadWindow {
+        view: screen.view.saveLoadScreen
+    }
+
+    SettingsPanel {
+        view: screen.view.gameSettingsMenu
+    }
+
     ConfirmDialog {
         view: screen.view.tutorialConfirm
     }

@@ -2,23 +2,10 @@
 
 #include "platform/RichText.h"
 #include "services/LocalizationSystem.h"
-#include "state/Content.h"
+#include "shell/SetupGameSystem.h"
 
 namespace halcyon {
 namespace {
-
-// Until the setup service serves these.
-const GameModel* FindHome(std::string_view cityId) { return FindById(Records().Homes, cityId); }
-
-Sprite GetCityBannerIcon(std::string_view cityId) {
-  const GameModel* home = FindHome(cityId);
-  return home ? home->CityBannerIcon : Sprite{};
-}
-
-const Paradigm* GetParadigm(std::string_view cityId, std::string_view paradigmId) {
-  const GameModel* home = FindHome(cityId);
-  return home ? FindById(home->Paradigms, paradigmId) : nullptr;
-}
 
 std::string ShownName(const SaveLoadEntry& entry) {
   switch (entry.SaveType) {
@@ -47,10 +34,10 @@ void SaveLoadItemView::Setup(SaveLoadEntry entry, bool saveMode) {
   _name.SetInteractable(saveMode && manual);
   _date.SetText(RichText::Escape(entry.Date));
 
-  const Sprite banner = GetCityBannerIcon(entry.CityId);
-  _banner.SetSprite(banner);
-  _banner.SetActive(!banner.Name.empty());
-  const Paradigm* paradigm = GetParadigm(entry.CityId, entry.ParadigmId);
+  const Sprite* banner = GameSetup().GetCityBannerIcon(entry.CityId);
+  _banner.SetSprite(banner ? *banner : Sprite{});
+  _banner.SetActive(banner);
+  const Paradigm* paradigm = GameSetup().GetParadigmIcon(entry.CityId, entry.ParadigmId);
   if (paradigm) _paradigm.Setup(*paradigm, /*interactable=*/false);
   _paradigm.SetActive(paradigm);
 
