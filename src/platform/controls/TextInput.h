@@ -26,6 +26,8 @@ class TextInput : public Control {
   std::function<void(const std::string&)> OnValueChanged;
   // When the player leaves the line, by Enter or by touching elsewhere.
   std::function<void(const std::string&)> OnEndEdit;
+  // When the player presses Enter, before the line is left.
+  std::function<void(const std::string&)> OnSubmit;
 
   const std::string& Text() const { return _text; }
   // Without notice.
@@ -40,6 +42,7 @@ class TextInput : public Control {
   // The player's typing, from a layout or a player without one. False when the line refuses it.
   Q_INVOKABLE bool type(const QString& text);
   Q_INVOKABLE bool finish();
+  Q_INVOKABLE bool submit();
 
   // Cut to the maximum length, on a whole character, without control characters.
   static std::string Clean(std::string_view text);

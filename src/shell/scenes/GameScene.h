@@ -18,6 +18,8 @@
 #include "scenarios/EventRecords.h"
 #include "shell/InputSystem.h"
 #include "shell/StandIns.h"
+#include "shell/scenes/TerminalSystem.h"
+#include "shell/views/ConsoleView.h"
 #include "shell/views/HudView.h"
 #include "shell/views/InGameMenuView.h"
 #include "shell/views/ShakeEffectController.h"
@@ -51,6 +53,7 @@ class GameScene : public Scene, public IHud {
   HALCYON_CONTROL(EventScreens, eventScreens);
   HALCYON_CONTROL(InGameMenuView, inGameMenu);
   HALCYON_CONTROL(TooltipView, tooltip);
+  HALCYON_CONTROL(ConsoleView, console);
 
  public:
   void Start() override;
@@ -65,6 +68,7 @@ class GameScene : public Scene, public IHud {
   static std::shared_ptr<GameState> ResumeOrCreateState();
   void InitializeServices();
   void WireInGameMenu();
+  void WireConsole();
   void EndTurn();
   void LockScreen(bool value);
   void RestartGame();
@@ -85,6 +89,8 @@ class GameScene : public Scene, public IHud {
   // Enters the scene in the registry, as the HUD, for as long as it lives.
   GameSystem _registration;
   InputSystem _input;
+  // What "show_gui" hides for a screenshot: 0 the HUD, 1 the events' icons and windows.
+  TerminalSystem _terminalSystem{{&_hud, &_eventScreens}};
   TooltipSystem _tooltipSystem{_tooltip};
   SilentTutorial _tutorialSystem;
   StatSystem _statSystem;

@@ -47,11 +47,14 @@ Item {
 
         // The control may refuse some of it, and then the binding above puts back what it holds.
         onTextEdited: field.control.type(text)
+        onAccepted: field.control.submit()
         onEditingFinished: field.control.finish()
     }
 
     property int focusRequests: control.focusRequests
     onFocusRequestsChanged: input.forceActiveFocus()
+    // Hidden, the line would still hold the keyboard, and the game would hear no key.
+    onVisibleChanged: if (!visible) input.focus = false
 
     Text {
         anchors.fill: input
