@@ -6,11 +6,16 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QLocale>
+#include <QSysInfo>
 #include <QUrl>
 
 namespace halcyon::Application {
 
 std::string Version() { return HALCYON_VERSION; }
+
+std::string OperatingSystem() { return QSysInfo::prettyProductName().toStdString(); }
+
+std::string DeviceName() { return QSysInfo::machineHostName().toStdString(); }
 
 std::string Today() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(); }
 

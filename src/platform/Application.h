@@ -9,6 +9,9 @@
 namespace halcyon::Application {
 
 std::string Version();
+// The system with its release, as a person would name it, and the name the owner gave the device.
+std::string OperatingSystem();
+std::string DeviceName();
 // Today, in the device's short date format.
 std::string Today();
 // A date in the form that Today() writes; nothing for a text that is not one.

@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QTest>
 
 #include "platform/Input.h"
 #include "screens/ScreenTest.h"
@@ -61,6 +62,39 @@ TEST_F(ShellScreensTest, AKeyThatShiftRenamesWhileItIsDownIsStillReleased) {
   EXPECT_TRUE(Input::IsAnythingHeld());
   send(QEvent::KeyRelease, Qt::Key_Exclam);
   EXPECT_FALSE(Input::IsAnythingHeld());
+}
+
+TEST_F(ShellScreensTest, WhatIsTypedIntoTheConsoleIsNoCommandToTheGame) {
+  StartGame("athens");
+  ConsoleView& console = *Playing().console();
+  const auto typeLine = [this](std::string_view line) {
+    for (const char letter : line) QTest::keyClick(QGuiApplication::topLevelWindows().front(), letter);
+    Type(Qt::Key_Return);
+  };
+  Type(Qt::Key_QuoteLeft);
+  ASSERT_TRUE(console.IsVisible());
+  Type(Qt::Key_1);
+  Type(Qt::Key_F5);
+  EXPECT_FALSE(Playing().techMenu()->IsVisible());
+  EXPECT_FALSE(TakeLog(LogType::Info, "Saved"));
+  EXPECT_EQ(console.line()->Text(), "1");
+
+  Type(Qt::Key_Backspace);
+  typeLine("help");
+  Screenshot("console");
+  typeLine("show_gui -1");
+  EXPECT_FALSE(Playing().hud()->IsVisible());
+  Type(Qt::Key_QuoteLeft);
+  EXPECT_FALSE(console.IsVisible());
+  Screenshot("console_no_gui");
+  Type(Qt::Key_1);
+  EXPECT_FALSE(Playing().techMenu()->IsVisible()) << "its button is hidden";
+
+  Type(Qt::Key_QuoteLeft);
+  typeLine("show_gui 0");
+  Type(Qt::Key_QuoteLeft);
+  Type(Qt::Key_1);
+  EXPECT_TRUE(Playing().techMenu()->IsVisible()) << "the keys are the game's again";
 }
 
 }  // namespace

@@ -21,6 +21,12 @@ bool TextInput::finish() {
   return true;
 }
 
+bool TextInput::submit() {
+  if (!AcceptsInput()) return false;
+  Call(OnSubmit, _text);
+  return true;
+}
+
 std::string TextInput::Clean(std::string_view text) {
   QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   line.removeIf([](QChar c) { return c.category() == QChar::Other_Control || c == QChar::LineSeparator; });

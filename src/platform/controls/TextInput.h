@@ -27,6 +27,8 @@ class TextInput : public Control {
   std::function<void(const std::string&)> OnValueChanged;
   // When the player leaves the line, by Enter or by touching elsewhere.
   std::function<void(const std::string&)> OnEndEdit;
+  // When the player presses Enter, before the line is left.
+  std::function<void(const std::string&)> OnSubmit;
 
   const std::string& Text() const { return _text; }
   // Without notice.
@@ -44,6 +46,7 @@ class TextInput : public Control {
   Q_INVOKABLE bool finish();
   // The layout tells that the line has the focus it asked for, so that a layout made afresh leaves it.
   Q_INVOKABLE void tookFocus() { Assign(_focusPending, false); }
+  Q_INVOKABLE bool submit();
 
   // Cut to the maximum length, on a whole character, without control characters.
   static std::string Clean(std::string_view text);

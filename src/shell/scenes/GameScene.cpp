@@ -1,6 +1,7 @@
 #include "shell/scenes/GameScene.h"
 
 #include "platform/Application.h"
+#include "platform/Input.h"
 #include "services/SoundSystem.h"
 #include "shell/NewGame.h"
 #include "shell/SaveLoadSystem.h"
@@ -45,6 +46,7 @@ void GameScene::Start() {
   WireMenus();
   WireInGameMenu();
   _saveLoadView.Hide();
+  WireConsole();
 
   if (_isNewGame) {
     InitializeNewGame();
@@ -63,8 +65,8 @@ void GameScene::InitializeServices() {
   Sounds().Initialize();
   // A service may use those before it.
   for (GameSystem* service : std::initializer_list<GameSystem*>{
-           &_tooltipSystem, &_tutorialSystem, &_statSystem, &_locationSystem, &_effects, &_constructions, &_techs,
-           &_diplomacy, &_overview, &_regionSystem, &_eventSystem, &_battles}) {
+           &_terminalSystem, &_tooltipSystem, &_tutorialSystem, &_statSystem, &_locationSystem, &_effects,
+           &_constructions, &_techs, &_diplomacy, &_overview, &_regionSystem, &_eventSystem, &_battles}) {
     service->Initialize();
   }
 }
@@ -109,10 +111,17 @@ void GameScene::LoadGame() {
   _saveLoadView.Show(/*inGameMode=*/true, /*saveMode=*/false);
 }
 
+void GameScene::WireConsole() {
+  _console.AddCommand(TerminalSystem::ShowGuiCommand, TerminalSystem::ShowGuiHelpKey, [](int element) {
+    if (auto* terminal = GameSystem::TryGet<TerminalSystem>()) terminal->ShowGui(element);
+  });
+}
+
 void GameScene::Update() {
   // Keys, like taps, do not reach through the loading screen.
   if (SceneLoader().IsActive()) return;
   _input.Update();
+  if (Input::WasReleased(Key::Backquote)) _console.Toggle();
   _tooltipSystem.Update();
   _techs.Update();
   _constructions.Update();

@@ -18,6 +18,8 @@
 #include "scenarios/EventRecords.h"
 #include "shell/InputSystem.h"
 #include "shell/StandIns.h"
+#include "shell/scenes/TerminalSystem.h"
+#include "shell/views/ConsoleView.h"
 #include "shell/views/HudView.h"
 #include "shell/views/InGameMenuView.h"
 #include "shell/views/SaveLoadView.h"
@@ -55,6 +57,7 @@ class GameScene : public Scene, public IHud {
   HALCYON_CONTROL(SettingsMenuView, settingsMenu);
   HALCYON_CONTROL(SaveLoadView, saveLoadView);
   HALCYON_CONTROL(TooltipView, tooltip);
+  HALCYON_CONTROL(ConsoleView, console);
 
  public:
   void Start() override;
@@ -75,6 +78,7 @@ class GameScene : public Scene, public IHud {
   void BackFromSettingsMenu();
   void SaveGame();
   void LoadGame();
+  void WireConsole();
   void EndTurn();
   void LockScreen(bool value);
   void RestartGame();
@@ -95,6 +99,8 @@ class GameScene : public Scene, public IHud {
   // Enters the scene in the registry, as the HUD, for as long as it lives.
   GameSystem _registration;
   InputSystem _input;
+  // What "show_gui" hides for a screenshot: 0 the HUD, 1 the events' icons and windows.
+  TerminalSystem _terminalSystem{{&_hud, &_eventScreens}};
   TooltipSystem _tooltipSystem{_tooltip};
   SilentTutorial _tutorialSystem;
   StatSystem _statSystem;

@@ -55,6 +55,7 @@ Item {
     Item {
         anchors.fill: parent
         z: screen.view.hud.depth
+        visible: screen.view.hud.visible
 
         TopBar {
             width: parent.width
@@ -79,6 +80,10 @@ Item {
             visible: screen.view.shakeEffect.visible
             opacity: screen.view.shakeEffect.glare
         }
+    }
+
+    Console {
+        view: screen.view.console
     }
 
     EventWindows {

@@ -32,8 +32,8 @@ void ScenePreloadSystem::InitializeStage() {
 
 void ScenePreloadSystem::InitializeServices() {
   Log::Info("Awake Preload");
-  for (GameSystem* service : std::initializer_list<GameSystem*>{&_localization, &_soundSystem, &_saveLoadSystem,
-                                                                &_achievements, &_setup, &_sceneLoader}) {
+  for (GameSystem* service : std::initializer_list<GameSystem*>{
+           &_logSender, &_localization, &_soundSystem, &_saveLoadSystem, &_achievements, &_setup, &_sceneLoader}) {
     service->Initialize();
   }
 }

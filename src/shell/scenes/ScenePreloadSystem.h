@@ -2,6 +2,7 @@
 
 #include "services/AchievementsSystem.h"
 #include "services/LocalizationSystem.h"
+#include "services/LogSenderSystem.h"
 #include "services/SoundSystem.h"
 #include "shell/SaveLoadSystem.h"
 #include "shell/SetupGameSystem.h"
@@ -26,6 +27,8 @@ class ScenePreloadSystem {
   void InitializeServices();
   void InitializeStage();
 
+  // First, so that it hears the errors of everything else, to the end.
+  LogSenderSystem _logSender;
   LoadingView _loadingScreen;
   NoticeView _notice;
   LocalizationSystem _localization;

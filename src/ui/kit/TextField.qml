@@ -51,6 +51,7 @@ Item {
         onTextEdited: field.control.type(text)
         // A hidden line keeps no keys from the game.
         onVisibleChanged: if (!visible) focus = false
+        onAccepted: field.control.submit()
         onEditingFinished: field.control.finish()
     }
 
