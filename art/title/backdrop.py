@@ -26,12 +26,12 @@ SCALE = 4 / 3  # 3360 x 1440 pixels: sharp at 1440 lines
 HORIZON = 600
 SUN = (330, 120)
 
-SKY = {0: mix(AZURE, IVORY, .12), .5: mix(AZURE, IVORY, .5), .85: mix(IVORY, SHOAL, .2), 1: mix(IVORY, LIGHT_CLAY, .12)}
+SKY = {0: mix(AZURE, IVORY, .2), .5: mix(AZURE, IVORY, .55), .85: mix(IVORY, SHOAL, .2), 1: mix(IVORY, LIGHT_CLAY, .12)}
 SEA_DEPTHS = {0: mix(SHOAL, IVORY, .5), .12: mix(SHOAL, SEA, .2), .45: mix(SEA, SHOAL, .3), 1: mix(SEA, INK, .12)}
 HAZE = mix(IVORY, SHOAL, .3)
 FAR_LAND, MID_LAND = mix(SHOAL, IVORY, .42), mix(SHOAL, SEA, .15)
 DRY_GRASS, GREEN = mix(EARTH, LAWN, .45), mix(LAWN, OLIVE, .5)
-CLIFF_LIGHT, CLIFF_SHADE = mix(ROCK, IVORY, .35), mix(ROCK, SHADE, .45)
+CLIFF_LIGHT, CLIFF_SHADE = mix(ROCK, IVORY, .5), mix(ROCK, SHADE, .38)
 FOAM = mix(IVORY, SHOAL, .15)
 
 # The headland's outlines, left to right: its ridge, the foot of its hill, and its shore.
@@ -68,7 +68,10 @@ def grid(step=1):
 
 
 def enlarged(painting):
+    """A painting, or a field from 0 to 255, made coarse on `grid(4)`, at full size."""
     size = round(WIDTH * SCALE), round(HEIGHT * SCALE)
+    if painting.ndim == 2:
+        painting = np.repeat(painting[..., None], 3, -1)
     return np.asarray(to_image(painting).resize(size, Image.BICUBIC), 'f')
 
 
@@ -92,7 +95,9 @@ def sea(x, y):
     ripples = noise(across / 30 + swell * .7, along / 11, 2)
     nearness = ease(below, 0, 220)
     painting = wash(painting, mix(SEA, INK, .35), np.clip(-ripples - .7, 0, 1) * .55 * nearness)
-    painting = wash(painting, mix(SHOAL, IVORY, .5), np.clip(ripples - 1, 0, 1) * .6 * nearness)
+    # Glints are sharpest in the middle distance; close by, the eye sees into the water.
+    glints = nearness * (1 - .6 * ease(below, 260, HEIGHT - HORIZON))
+    painting = wash(painting, mix(SHOAL, IVORY, .5), np.clip(ripples - 1, 0, 1) * .6 * glints)
     painting = wash(painting, mix(SHOAL, IVORY, .2), np.clip(swell, 0, 1) * .12 * nearness)
     # The sun's sheen lies on the far water on its side of the view.
     sheen = np.exp(-((x - SUN[0] - 700) / 1000) ** 2) * np.exp(-below / 110)
@@ -223,7 +228,9 @@ def shore_cliffs(rng):
     body = []
     for start, end in ((0, 58), (78, 140)):
         foot = shore[start:end]
-        top = [(x, y - 12 - 26 * float(ease(np.float32(x), 950, 1330)) - 5 * sin(x / 17)) for x, y in foot]
+        height = [(12 + 26 * float(ease(np.float32(x), 950, 1300)) + 5 * sin(x / 17)) * float(ease(np.float32(1372 - x), 0, 70))
+                  for x, _ in foot]
+        top = [(x, y - rise) for (x, y), rise in zip(foot, height)]
         body.append(faceted(rng, top, foot, CLIFF_LIGHT, CLIFF_SHADE, .15, rows=2, step=(8, 20)))
     beach = shore[54:82]
     body += [stroke(trace([(x, y - 3) for x, y in beach]), SAND, 9),
@@ -296,7 +303,7 @@ def plantings():
                     yield grown(cypress if luck < .62 else olive, x, y - 2, size * rng.uniform(.8, 1.1))
                 x += 27 * size * rng.uniform(.8, 1.2)
                 continue
-            if groves(np.float32(x / 90), np.float32(y / 40)) > -.15:
+            if groves(np.float32(x / 90), np.float32(y / 40)) > (-.15 if x < 1100 else -.5):
                 draw = cypress if luck < .06 else olive
                 yield grown(draw, x, y - 2, size * rng.uniform(.85, 1.2))
             x += 30 * size * rng.uniform(.7, 1.3)
@@ -347,10 +354,8 @@ def near_hill():
     ground = gradient('linear', 'near', [(0, mix(DRY_GRASS, IVORY, .2)), (1, mix(GREEN, UMBER, .2))],
                       x1=0, y1=860, x2=0, y2=1080, gradientUnits='userSpaceOnUse')
     land = [*edge, (-30, 1100)]
-    lip = [(x + 10, y + 20) for x, y in edge]
-    body = [ground, stroke(trace([(x + 14, y + 24) for x, y in edge]), FOAM, 3, opacity=.8),
-            faceted(rng, edge, lip, CLIFF_LIGHT, CLIFF_SHADE, .25, rows=1, step=(10, 24)),
-            polygon(land, 'url(#near)')]
+    body = [ground, stroke(trace([(x + 12, y + 14) for x, y in edge]), FOAM, 3, opacity=.8),
+            stroke(trace([(x + 5, y + 6) for x, y in edge]), SAND, 9), polygon(land, 'url(#near)')]
     items = [grown(lambda pen: boulder(pen, rng.uniform(7, 11)), x - 10, y - 2, 1.7) for x, y in edge[6::14]]
     for x in spread(-10, 600, 95):
         y = 945 + rng.uniform(-25, 70) + x * .08
@@ -378,10 +383,12 @@ def eastern_rocks():
 
 # ----------------------------------------------------------------- putting it together
 
-def standing(items):
-    """Things on the land, back to front, each over its own shadow."""
+def standing(items, soft=False):
+    """Things on the land, back to front, each over its own shadow; the few near ones with soft shadows."""
     ordered = sorted(items, key=lambda item: item[0])
-    return [[group(sprite.shadows, fill_opacity=SHADOW_OPACITY * .7), sprite.body] for _, sprite in ordered]
+    shadow = dict(fill_opacity=SHADOW_OPACITY * .55, filter='url(#soft)') if soft else dict(
+        fill_opacity=SHADOW_OPACITY * .7)
+    return [[group(sprite.shadows, **shadow), sprite.body] for _, sprite in ordered]
 
 
 def drawing():
@@ -391,7 +398,7 @@ def drawing():
     return [blur('soft', 1.1), blur('haze', 4), far_mountains(), islands(), eastern_coast(),
             headland(), standing([*plantings(), *sanctuary()]),
             harbour_body, standing(ships),
-            near_body, rocks_body, standing([*near_items, *rock_items])]
+            near_body, rocks_body, standing([*near_items, *rock_items], soft=True)]
 
 
 def flattened(body):
@@ -404,16 +411,15 @@ def lands():
     outlines = [land_outline(), [(-30, 862), (760, 1000), (770, 1100), (-30, 1100)],
                 [(2170, 1100), (2320, 950), (2600, 926), (2600, 1100)]]
     mask = rasterise([blur('edge', 3), group([polygon(outline, IVORY) for outline in outlines],
-                                             filter='url(#edge)')], WIDTH, HEIGHT, scale=SCALE)
+                                             filter='url(#edge)')], WIDTH, HEIGHT, scale=SCALE / 4)
     return np.asarray(mask, 'f')[..., 3] / 255
 
 
 def mottled(painting, land):
-    """Sun and shade in blotches, stronger on the land than in the sky."""
-    x, y = grid()
-    blotches = Noise(5)(x / 70, y / 34, 3)
+    """Sun and shade in blotches, stronger on the land than in the sky. Both vary slowly, so are painted coarse."""
+    x, y = grid(4)
     strength = .006 + land * .1
-    return painting * (1 + blotches * strength)[..., None]
+    return painting * enlarged(127.5 * (1 + Noise(5)(x / 70, y / 34, 3) * strength))[..., :1] / 127.5
 
 
 def make(path):
