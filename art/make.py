@@ -29,9 +29,10 @@ def parse_arguments():
     return parser.parse_args()
 
 
-def fingerprint(family):
-    """Changes with any file of the family, any shared module, or the icon package."""
-    own = (path for path in family.rglob('*') if path.is_file() and '__pycache__' not in path.parts)
+def fingerprint(family, borrowed=()):
+    """Changes with any file of the family or of the families it borrows from, any shared module, or the icons."""
+    own = (path for folder in (family, *(ART / name for name in borrowed)) for path in folder.rglob('*')
+           if path.is_file() and '__pycache__' not in path.parts)
     digest = hashlib.sha256()
     for path in [icons.package, *sorted(ART.glob('*.py')), *sorted(own)]:
         digest.update(path.read_bytes())
@@ -41,8 +42,9 @@ def fingerprint(family):
 def all_jobs():
     """Every family's jobs, each with the fingerprint of its sources."""
     for family in sorted(path.parent for path in ART.glob('*/__init__.py')):
-        stamp = fingerprint(family)
-        yield from ((job, stamp) for job in importlib.import_module(family.name).jobs())
+        module = importlib.import_module(family.name)
+        stamp = fingerprint(family, getattr(module, 'BORROWS', ()))
+        yield from ((job, stamp) for job in module.jobs())
 
 
 def is_selected(job, prefix):
