@@ -92,13 +92,17 @@ void MenuScene::WireCommands() {
 }
 
 void MenuScene::PlaceClouds() {
+  // Smaller than at the backdrop's own scale, so that they stand far off, and high above the temple.
+  constexpr float Scale = 0.6f;
+  constexpr float LowestBelly = 400;
+  const Size pictures[] = {{980, 440}, {700, 330}, {900, 240}, {420, 240}, {620, 400}};
   Random& chance = Random::Decoration();
   for (int cloud = 0; cloud < CloudCount; ++cloud) {
+    const Size size{pictures[cloud].Width * Scale, pictures[cloud].Height * Scale};
     // Spread along the sky, so that they never come in a bunch.
-    const float width = chance.Range(300.0f, 520.0f);
-    const float right = (cloud + chance.Range(0.6f, 1.0f)) * (DesignSize.Width + width) / CloudCount;
-    const Rect rect{right, chance.Range(30.0f, 330.0f), width, width * 0.45f};
-    _clouds.AddCloud({"ui/cloud"}, rect);
+    const float right = (cloud + chance.Range(0.6f, 1.0f)) * (DesignSize.Width + size.Width) / CloudCount;
+    const Rect rect{right, chance.Range(10.0f, LowestBelly - size.Height), size.Width, size.Height};
+    _clouds.AddCloud({"ui/title_cloud_" + std::to_string(cloud + 1)}, rect);
   }
 }
 

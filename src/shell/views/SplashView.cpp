@@ -7,7 +7,7 @@ namespace halcyon {
 
 SplashView::SplashView(Node* parent) : Node(parent) {
   MakeModal(Layer::Lock);
-  _image.SetSprite({"ui/emblem"});
+  _image.SetSprite({"ui/splash"});
 }
 
 void SplashView::Play(std::function<void()> done) {

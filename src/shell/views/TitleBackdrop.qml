@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Halcyon.Ui
 
-// The sky over the title, and the clouds that drift across it.
+// The bay below the title, and the clouds that drift across its sky.
 Item {
     id: backdrop
 
@@ -11,30 +11,10 @@ Item {
     onWidthChanged: clouds.resize(width)
     Component.onCompleted: clouds.resize(width)
 
-    Rectangle {
-        anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.shoal }
-            GradientStop { position: 0.55; color: Theme.ivory }
-            GradientStop { position: 0.8; color: Theme.lightClay }
-        }
-    }
-
     Picture {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        height: 72
-        sprite: "ui/clay"
-        tile: Qt.size(256, 256)
-    }
-
-    MeanderBand {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 72
-        height: 36
+        anchors.fill: parent
+        sprite: "ui/title_backdrop"
+        fillMode: Image.PreserveAspectCrop
     }
 
     Repeater {

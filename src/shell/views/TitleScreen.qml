@@ -72,10 +72,11 @@ Item {
         }
     }
 
+    // Over the open water of the bay, clear of the town on its headland.
     FramedPanel {
         id: commands
 
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: Math.min(parent.width - width - 2 * Theme.margin, Math.max(parent.width / 2, parent.width * 0.7 - width / 2))
         anchors.top: heading.bottom
         anchors.topMargin: Theme.margin
         width: 480 + 2 * padding
