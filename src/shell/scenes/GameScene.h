@@ -17,10 +17,11 @@
 #include "ports/IHud.h"
 #include "scenarios/EventRecords.h"
 #include "shell/InputSystem.h"
-#include "shell/StandIns.h"
+#include "shell/TutorialSystem.h"
 #include "shell/views/HudView.h"
 #include "shell/views/InGameMenuView.h"
 #include "shell/views/ShakeEffectController.h"
+#include "shell/views/TutorialView.h"
 #include "ui/TooltipView.h"
 #include "world/DiplomacySystem.h"
 #include "world/RegionSystem.h"
@@ -51,8 +52,11 @@ class GameScene : public Scene, public IHud {
   HALCYON_CONTROL(EventScreens, eventScreens);
   HALCYON_CONTROL(InGameMenuView, inGameMenu);
   HALCYON_CONTROL(TooltipView, tooltip);
+  Q_PROPERTY(halcyon::TutorialView* tutorial READ tutorial CONSTANT)
 
  public:
+  TutorialView* tutorial() { return &_tutorial; }
+
   void Start() override;
   void Update() override;
 
@@ -82,11 +86,14 @@ class GameScene : public Scene, public IHud {
   void CloseTechs();
   void CloseConstructions();
 
+  // Beside the controls above, at which its hints point.
+  TutorialView _tutorial{this, {_hud, _city, _eventScreens, _techMenu, _constructionMenu, _regionMenu, _diplomacyMenu}};
+
   // Enters the scene in the registry, as the HUD, for as long as it lives.
   GameSystem _registration;
   InputSystem _input;
   TooltipSystem _tooltipSystem{_tooltip};
-  SilentTutorial _tutorialSystem;
+  TutorialSystem _tutorialSystem{_tutorial};
   StatSystem _statSystem;
   LocationSystem _locationSystem{_city};
   EffectSystem _effects;

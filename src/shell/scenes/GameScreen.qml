@@ -81,6 +81,10 @@ Item {
         }
     }
 
+    Tutorial {
+        view: screen.view.tutorial
+    }
+
     EventWindows {
         view: screen.view.eventScreens
     }
