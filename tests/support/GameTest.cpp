@@ -15,10 +15,11 @@ GameTest::GameTest() {
 
 void GameTest::Launch() { _run.emplace(_presenter); }
 
-void GameTest::StartGame(std::string_view homeId, DifficultyLevel difficulty) {
+void GameTest::StartGame(std::string_view homeId, DifficultyLevel difficulty, bool tutorial) {
   Launch();
   PlayerProfile profile = SetupGameSystem::DefaultProfile(*FindById(Records().Homes, homeId));
   profile.Difficulty = difficulty;
+  profile.TutorialEnabled = tutorial;
   GameSetup().BeginGame(profile);
   PassLoadingScreen();
   // As a player does, who reads it once and plays.
