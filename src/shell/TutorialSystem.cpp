@@ -44,11 +44,11 @@ struct HintPlace {
   Point Position{0.5f, 0.25f};
 };
 
-constexpr Point OverCity{0.5f, 0.25f};
-constexpr Point TopRight{1, 0.05f};
+constexpr Point OverCity{0.5f, 0.33f};
+constexpr Point TopRight{1, 0.4f};
 constexpr Point BesideTree{1, 0.55f};
 constexpr Point OverSea{0.6f, 0.05f};
-constexpr Point OverCards{0.62f, 0.6f};
+constexpr Point OverCards{1, 0.45f};
 
 constexpr std::array<HintPlace, TutorialSystem::HintCount> Places{{
     {"welcome", OverCity},

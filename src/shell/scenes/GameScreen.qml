@@ -21,6 +21,8 @@ Item {
     }
 
     EventIconRow {
+        id: eventIcons
+
         x: Theme.margin
         y: Theme.hudTop + Theme.gap
         width: parent.width - 2 * Theme.margin
@@ -57,16 +59,22 @@ Item {
         z: screen.view.hud.depth
 
         TopBar {
+            id: topBar
+
             width: parent.width
             view: screen.view.hud
         }
 
         MenuBar {
+            id: menuBar
+
             anchors.bottom: parent.bottom
             view: screen.view.hud
         }
 
         EndTurnButton {
+            id: endTurn
+
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 14
@@ -83,6 +91,7 @@ Item {
 
     Tutorial {
         view: screen.view.tutorial
+        keepClear: [topBar, menuBar, endTurn, eventIcons]
     }
 
     EventWindows {

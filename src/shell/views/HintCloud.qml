@@ -2,7 +2,8 @@ import QtQuick
 import Halcyon.Ui
 import Halcyon.Shell
 
-// A reminder: a small plaque whose tip touches the control that it speaks of.
+// A reminder: a small plaque whose tip touches the control that it speaks of. Taps pass through it to the game, but
+// for its close button.
 Panel {
     id: cloud
 
@@ -24,8 +25,6 @@ Panel {
     onWidthChanged: report()
     onHeightChanged: report()
     Component.onCompleted: report()
-
-    InputShield {}
 
     Rectangle {
         readonly property real overhang: width / 2

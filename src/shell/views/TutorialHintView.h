@@ -50,11 +50,11 @@ class TutorialHintView : public Node, public IHintView {
 
   void Place(Point topLeft, Side side, float tip);
   void Unplace() { Assign(_placed, false); }
-
- private:
   Side GetSide() const { return _side; }
   qreal Tip() const { return _tip; }
   bool IsPlaced() const { return _placed; }
+
+ private:
   void PointAt(Node* control);
 
   Side _preferred = Side::Above;

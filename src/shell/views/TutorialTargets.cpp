@@ -22,7 +22,11 @@ Node* RegionName(RegionMenu& menu, std::string_view regionId) {
   return nullptr;
 }
 
-Node* CellOf(const TreeMenu& menu, std::string_view levelId) { return menu.FindCell(levelId); }
+// Its button, since the lines that lead to a cell know the cell too.
+Node* CellOf(const TreeMenu& menu, std::string_view levelId) {
+  TreeCell* cell = menu.FindCell(levelId);
+  return cell ? cell->button() : nullptr;
+}
 
 // The first tab, other than the open one, on which something can be done.
 Node* TabWithAction(DiplomacyMenu& menu) {

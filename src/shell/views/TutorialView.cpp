@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace halcyon {
@@ -11,8 +12,10 @@ using Side = TutorialHintView::Side;
 
 bool IsEmpty(const Rect& rect) { return rect.Width <= 0 || rect.Height <= 0; }
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
+float OverlapArea(const Rect& a, const Rect& b) {
+  const float width = std::min(a.X + a.Width, b.X + b.Width) - std::max(a.X, b.X);
+  const float height = std::min(a.Y + a.Height, b.Y + b.Height) - std::max(a.Y, b.Y);
+  return width > 0 && height > 0 ? width * height : 0;
 }
 
 float Clamp(float value, float low, float high) { return std::max(low, std::min(value, high)); }
@@ -33,27 +36,32 @@ struct Spot {
   bool Inside = false;
 };
 
-// The cloud on one side of the target, slid along that side to stay on the screen.
-Spot Beside(const Rect& target, float width, float height, Side side, const Rect& screen) {
+// The cloud on one side of the target: centred on it, or slid along that side as far as the pointer still meets it
+// (`slide` -1 or 1), and in any case kept on the screen along that side.
+Spot Beside(const Rect& target, Size size, Side side, int slide, const Rect& screen) {
   constexpr float Margin = TutorialView::Margin;
   constexpr float Reach = TutorialView::Reach;
   constexpr float Corner = TutorialView::CornerRoom;
   const Point center = target.Center();
   const float right = screen.Width - Margin;
   const float bottom = screen.Height - Margin;
+  const auto along = [&](float middle, float length, float last) {
+    const float slid = slide == 0 ? middle - length / 2 : slide < 0 ? middle - length + Corner : middle - Corner;
+    return Clamp(slid, Margin, last - length);
+  };
   Spot spot;
   if (side == Side::Above || side == Side::Below) {
-    const float x = Clamp(center.X - width / 2, Margin, right - width);
-    const float y = side == Side::Above ? target.Y - Reach - height : target.Y + target.Height + Reach;
-    spot.Cloud = {x, y, width, height};
-    spot.Tip = Clamp(center.X - x, Corner, width - Corner);
-    spot.Inside = y >= Margin && y + height <= bottom;
+    const float x = along(center.X, size.Width, right);
+    const float y = side == Side::Above ? target.Y - Reach - size.Height : target.Y + target.Height + Reach;
+    spot.Cloud = {x, y, size.Width, size.Height};
+    spot.Tip = Clamp(center.X - x, Corner, size.Width - Corner);
+    spot.Inside = y >= Margin && y + size.Height <= bottom;
   } else {
-    const float x = side == Side::Left ? target.X - Reach - width : target.X + target.Width + Reach;
-    const float y = Clamp(center.Y - height / 2, Margin, bottom - height);
-    spot.Cloud = {x, y, width, height};
-    spot.Tip = Clamp(center.Y - y, Corner, height - Corner);
-    spot.Inside = x >= Margin && x + width <= right;
+    const float x = side == Side::Left ? target.X - Reach - size.Width : target.X + target.Width + Reach;
+    const float y = along(center.Y, size.Height, bottom);
+    spot.Cloud = {x, y, size.Width, size.Height};
+    spot.Tip = Clamp(center.Y - y, Corner, size.Height - Corner);
+    spot.Inside = x >= Margin && x + size.Width <= right;
   }
   return spot;
 }
@@ -107,6 +115,13 @@ TutorialView::TutorialView(Node* parent, TutorialTargets targets) : Node(parent)
   }
 }
 
+void TutorialView::keepClear(int index, float x, float y, float width, float height) {
+  if (index < 0) return;
+  if (static_cast<std::size_t>(index) >= _keepClear.size()) _keepClear.resize(index + 1);
+  _keepClear[index] = {x, y, width, height};
+  Place();
+}
+
 IHintView* TutorialView::Cloud(int hint) { return CloudView(hint); }
 
 TutorialHintView* TutorialView::CloudView(int hint) const {
@@ -123,7 +138,7 @@ void TutorialView::Place() {
   PlaceNormalHint();
 
   const Rect& screen = _screen.GetRect();
-  std::vector<Rect> taken;
+  std::vector<Rect> taken = _keepClear;
   if (_normalHint.Visible()) taken.push_back(_normalHint.root()->GetRect());
   for (TutorialHintView& reminder : _reminders.All()) {
     if (reminder.Visible() && !IsEmpty(reminder.target()->GetRect())) taken.push_back(reminder.target()->GetRect());
@@ -137,23 +152,28 @@ void TutorialView::Place() {
       continue;
     }
     const Side first = reminder.Preferred();
-    const std::array<Side, 4> sides{first, Opposite(first),
-                                    first == Side::Above || first == Side::Below ? Side::Right : Side::Above,
-                                    first == Side::Above || first == Side::Below ? Side::Left : Side::Below};
+    const bool upright = first == Side::Above || first == Side::Below;
+    const std::array<Side, 4> sides{first, Opposite(first), upright ? Side::Right : Side::Above,
+                                    upright ? Side::Left : Side::Below};
+    const Size size{own.Width, own.Height};
+    // Where nothing fits, the spot that covers least.
     std::optional<std::pair<Spot, Side>> chosen;
-    std::optional<std::pair<Spot, Side>> onScreen;
+    float least = std::numeric_limits<float>::infinity();
     for (Side side : sides) {
-      const Spot spot = Beside(target, own.Width, own.Height, side, screen);
-      if (!spot.Inside) continue;
-      if (!onScreen) onScreen.emplace(spot, side);
-      if (std::ranges::none_of(taken, [&](const Rect& other) { return Overlap(spot.Cloud, other); })) {
-        chosen.emplace(spot, side);
-        break;
+      for (int slide : {0, -1, 1}) {
+        const Spot spot = Beside(target, size, side, slide, screen);
+        if (!spot.Inside) continue;
+        float covered = 0;
+        for (const Rect& other : taken) covered += OverlapArea(spot.Cloud, other);
+        if (covered < least) {
+          least = covered;
+          chosen.emplace(spot, side);
+        }
+        if (covered == 0) break;
       }
+      if (least == 0) break;
     }
-    if (!chosen)
-      chosen =
-          onScreen ? onScreen : std::optional(std::pair{Beside(target, own.Width, own.Height, first, screen), first});
+    if (!chosen) chosen.emplace(Beside(target, size, first, 0, screen), first);
     const auto& [spot, side] = *chosen;
     reminder.Place({spot.Cloud.X, spot.Cloud.Y}, side, spot.Tip);
     taken.push_back(spot.Cloud);

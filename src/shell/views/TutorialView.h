@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/controls/ViewList.h"
 #include "shell/TutorialSystem.h"
@@ -31,6 +32,9 @@ class TutorialView : public Node, public ITutorialScreen {
 
   TutorialView(Node* parent, TutorialTargets targets);
 
+  // What a cloud leaves uncovered where it can, such as the bars of the HUD, as the layout reports it.
+  Q_INVOKABLE void keepClear(int index, float x, float y, float width, float height);
+
   IHintView& NormalHint() override { return _normalHint; }
   IHintView* Cloud(int hint) override;
   TutorialHintView* CloudView(int hint) const;
@@ -41,6 +45,7 @@ class TutorialView : public Node, public ITutorialScreen {
   void PlaceNormalHint();
 
   TutorialTargets _targets;
+  std::vector<Rect> _keepClear;
   std::array<TutorialHintView*, TutorialSystem::HintCount> _clouds{};
   bool _placing = false;
 };
