@@ -28,7 +28,7 @@ constexpr int PopulationFalls = 2;
 constexpr int PopulationFull = 3;
 constexpr int PopulationSlow = 4;
 
-// A reminder grows far enough above these to be worth telling of.
+// The growth at which a full city, a slow one and a full army are worth a reminder.
 constexpr float FullCityGrowth = 0.3f;
 constexpr float SlowGrowth = 0.5f;
 constexpr float FullArmyGrowth = 1;
