@@ -13,6 +13,7 @@ class ITutorial {
   virtual void SaveHintsState() {}
 
   virtual void UpdatePopulationReminders() {}
+  virtual void UpdateCityMapHints() {}
   virtual void UpdateMenuButtonHints() {}
   virtual void UpdateFarmHint() {}
 

@@ -3,7 +3,10 @@
 #include <stdexcept>
 
 #include "economy/StatSystem.h"
+#include "world/EnvoyOrders.h"
 #include "world/RegionSystem.h"
+#include "world/TradeOrders.h"
+#include "world/WarOrders.h"
 
 namespace halcyon {
 namespace {
@@ -85,6 +88,21 @@ bool DiplomacySystem::HasAnyExploredCity() const {
 }
 
 bool DiplomacySystem::HasAnyRegionToColonize() const { return Regions().HasAnyRegionToColonize(); }
+
+bool DiplomacySystem::CanSendGift() const {
+  CityContext* city = SelectedCity();
+  return city && EnvoyOrders(*city).CanSendGift();
+}
+
+bool DiplomacySystem::CanTrade() const {
+  CityContext* city = SelectedCity();
+  return city && TradeOrders(*city).CanTrade();
+}
+
+bool DiplomacySystem::CanRaid() const {
+  CityContext* city = SelectedCity();
+  return city && WarOrders(*city).CanRaid();
+}
 
 bool DiplomacySystem::AnyCityEnabledForDiplomacy() const {
   return std::ranges::any_of(Contexts(), &CityContext::EnabledForDiplomacy);

@@ -28,6 +28,14 @@ class DiplomacySystem final : public ContextSystem<CityContext>, public IMenuSys
   void HideMenu() override { _menu.Hide(); }
   void UpdateStatIcons() { _menu.UpdateStatIcons(); }
   CityContext* SelectedCity() const { return _menu.SelectedCity(); }
+  bool ChatSelected() const { return _menu.IsTabOpen(DiplomacyTab::Chat); }
+  bool TradeSelected() const { return _menu.IsTabOpen(DiplomacyTab::Trade); }
+  bool WarSelected() const { return _menu.IsTabOpen(DiplomacyTab::War); }
+  bool StatsAndBonusSelected() const { return _menu.IsTabOpen(DiplomacyTab::Stats); }
+  // Whether the selected city's gift, trade and raid cards can be played.
+  bool CanSendGift() const;
+  bool CanTrade() const;
+  bool CanRaid() const;
 
   CityContext* FindCityContext(std::string_view modelId) const { return FindContext(modelId); }
   // For a city that the rules name; throws std::logic_error if this map has none.

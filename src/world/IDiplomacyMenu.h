@@ -4,6 +4,8 @@ namespace halcyon {
 
 class CityContext;
 
+enum class DiplomacyTab { Chat, Trade, War, Stats };
+
 // What the diplomacy service asks of its menu.
 class IDiplomacyMenu {
  public:
@@ -18,6 +20,8 @@ class IDiplomacyMenu {
   virtual void RebuildCards() = 0;
   // The city of the selected card, or nothing.
   virtual CityContext* SelectedCity() const = 0;
+  // Whether that tab's page is open; the last one opened stays so while the menu is closed.
+  virtual bool IsTabOpen(DiplomacyTab tab) const = 0;
 
   // A specialist was spent or a city changed hands: the tabs' locks and counters, and the open tab.
   virtual void UpdateStatIcons() = 0;

@@ -25,10 +25,11 @@ void GameTest::Launch() {
 
 MenuScene* GameTest::Menu() const { return dynamic_cast<MenuScene*>(_run->ActiveScene()); }
 
-void GameTest::StartGame(std::string_view homeId, DifficultyLevel difficulty) {
+void GameTest::StartGame(std::string_view homeId, DifficultyLevel difficulty, bool tutorial) {
   Launch();
   PlayerProfile profile = SetupGameSystem::DefaultProfile(*FindById(Records().Homes, homeId));
   profile.Difficulty = difficulty;
+  profile.TutorialEnabled = tutorial;
   GameSetup().BeginGame(profile);
   PassLoadingScreen();
   // As a player does, who reads it once and plays.

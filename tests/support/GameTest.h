@@ -20,7 +20,7 @@ class GameTest : public SandboxTest {
   // The main menu, while it is the active scene.
   MenuScene* Menu() const;
   // Launches, begins a game with the city's default paradigm, passes the loading screen and the welcome.
-  void StartGame(std::string_view homeId, DifficultyLevel difficulty = DifficultyLevel::Normal);
+  void StartGame(std::string_view homeId, DifficultyLevel difficulty = DifficultyLevel::Normal, bool tutorial = false);
   // Keeps the neighbours' incidents and their example out of a test's turns, where their windows would open.
   static void QuietNeighbours() {
     Blackboard().DominationLifeTime = MaxInt;

@@ -36,6 +36,7 @@ struct NoScreen final : GameSystem, IHud, ITutorial, ICityMap, ITreeMenu, IDiplo
   void OnPurchase() override {}
   void RebuildCards() override {}
   CityContext* SelectedCity() const override { return nullptr; }
+  bool IsTabOpen(DiplomacyTab) const override { return false; }
   void UpdateStatIcons() override {}
   void UpdatePowerTexts() override {}
   void RebuildRegions() override {}

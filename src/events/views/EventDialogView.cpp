@@ -1,5 +1,7 @@
 #include "events/views/EventDialogView.h"
 
+#include "ports/ITutorial.h"
+
 namespace halcyon {
 
 EventDialogView::EventDialogView(Node* parent) : EventWindowView(parent) {
@@ -14,5 +16,8 @@ void EventDialogView::Show(GameEventContext& ctx, const EventText& text) {
   _actionButton.SetInteractable(Event()->SubmitEnabled());
   SetActive(true);
 }
+
+// The end-turn hints wait while a window is open.
+void EventDialogView::OnClosed() { Tutorial().UpdateCityMapHints(); }
 
 }  // namespace halcyon

@@ -16,6 +16,9 @@ class EventDialogView : public EventWindowView {
   explicit EventDialogView(Node* parent);
 
   void Show(GameEventContext& ctx, const EventText& text);
+
+ private:
+  void OnClosed() override;
 };
 
 }  // namespace halcyon

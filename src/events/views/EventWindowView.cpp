@@ -35,6 +35,7 @@ void EventWindowView::Hide() {
   EventSystem().DestroyEvent(std::exchange(_shown, {}).Get());
   EventSystem().UpdateEventQueue();
   Hud().UpdateMenuButtonText();
+  OnClosed();
 }
 
 }  // namespace halcyon

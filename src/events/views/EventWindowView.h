@@ -36,6 +36,8 @@ class EventWindowView : public Node, public ContextView<GameEventContext> {
 
   // Just after the window has hidden, before the queue moves on.
   virtual void OnHidden(const GameEvent& /*event*/) {}
+  // Once the queue has moved on and the HUD's counters are up to date.
+  virtual void OnClosed() {}
 
   void UpdateState() override {}
 

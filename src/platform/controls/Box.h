@@ -21,6 +21,7 @@ class Box : public Node {
   void SetRect(Rect rect) { Assign(_rect, rect); }
   void MoveTo(Point topLeft) { SetRect({topLeft.X, topLeft.Y, _rect.Width, _rect.Height}); }
   Q_INVOKABLE void resize(float width, float height) { SetRect({_rect.X, _rect.Y, width, height}); }
+  Q_INVOKABLE void place(float x, float y, float width, float height) { SetRect({x, y, width, height}); }
 
  private:
   QRectF LayoutRect() const { return {_rect.X, _rect.Y, _rect.Width, _rect.Height}; }

@@ -17,7 +17,7 @@
 #include "ports/IHud.h"
 #include "scenarios/EventRecords.h"
 #include "shell/InputSystem.h"
-#include "shell/StandIns.h"
+#include "shell/TutorialSystem.h"
 #include "shell/scenes/TerminalSystem.h"
 #include "shell/views/ConsoleView.h"
 #include "shell/views/HudView.h"
@@ -25,6 +25,7 @@
 #include "shell/views/SaveLoadView.h"
 #include "shell/views/SettingsMenuView.h"
 #include "shell/views/ShakeEffectController.h"
+#include "shell/views/TutorialView.h"
 #include "ui/TooltipView.h"
 #include "world/DiplomacySystem.h"
 #include "world/RegionSystem.h"
@@ -58,8 +59,11 @@ class GameScene : public Scene, public IHud {
   HALCYON_CONTROL(SaveLoadView, saveLoadView);
   HALCYON_CONTROL(TooltipView, tooltip);
   HALCYON_CONTROL(ConsoleView, console);
+  Q_PROPERTY(halcyon::TutorialView* tutorial READ tutorial CONSTANT)
 
  public:
+  TutorialView* tutorial() { return &_tutorial; }
+
   void Start() override;
   void Update() override;
 
@@ -96,13 +100,16 @@ class GameScene : public Scene, public IHud {
   void CloseTechs();
   void CloseConstructions();
 
+  // Beside the controls above, at which its hints point.
+  TutorialView _tutorial{this, {_hud, _city, _eventScreens, _techMenu, _constructionMenu, _regionMenu, _diplomacyMenu}};
+
   // Enters the scene in the registry, as the HUD, for as long as it lives.
   GameSystem _registration;
   InputSystem _input;
   // What "show_gui" hides for a screenshot: 0 the HUD, 1 the events' icons and windows.
   TerminalSystem _terminalSystem{{&_hud, &_eventScreens}};
   TooltipSystem _tooltipSystem{_tooltip};
-  SilentTutorial _tutorialSystem;
+  TutorialSystem _tutorialSystem{_tutorial};
   StatSystem _statSystem;
   LocationSystem _locationSystem{_city};
   EffectSystem _effects;

@@ -21,6 +21,8 @@ Item {
     }
 
     EventIconRow {
+        id: eventIcons
+
         x: Theme.margin
         y: Theme.hudTop + Theme.gap
         width: parent.width - 2 * Theme.margin
@@ -58,16 +60,22 @@ Item {
         visible: screen.view.hud.visible
 
         TopBar {
+            id: topBar
+
             width: parent.width
             view: screen.view.hud
         }
 
         MenuBar {
+            id: menuBar
+
             anchors.bottom: parent.bottom
             view: screen.view.hud
         }
 
         EndTurnButton {
+            id: endTurn
+
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 14
@@ -84,6 +92,11 @@ Item {
 
     Console {
         view: screen.view.console
+    }
+
+    Tutorial {
+        view: screen.view.tutorial
+        keepClear: [topBar, menuBar, endTurn, eventIcons]
     }
 
     EventWindows {

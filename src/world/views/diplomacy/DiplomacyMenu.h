@@ -45,6 +45,7 @@ class DiplomacyMenu : public Node, public IDiplomacyMenu {
   void Hide() override { SetActive(false); }
   void RebuildCards() override;
   CityContext* SelectedCity() const override { return _curCity ? _curCity->GetContext() : nullptr; }
+  bool IsTabOpen(DiplomacyTab tab) const override { return _tabs.at(static_cast<std::size_t>(tab)).Page->IsActive(); }
   void UpdateStatIcons() override;
   void UpdatePowerTexts() override;
 
