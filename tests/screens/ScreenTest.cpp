@@ -120,8 +120,13 @@ void ScreenTest::Swipe(Point from, Point to) {
   Step();
 }
 
-void ScreenTest::Type(Qt::Key key) {
-  QTest::keyClick(_window.get(), key);
+void ScreenTest::Type(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(_window.get(), key, modifiers);
+  Step();
+}
+
+void ScreenTest::TypeText(const std::string& text) {
+  for (const char letter : text) QTest::keyClick(_window.get(), letter);
   Step();
 }
 

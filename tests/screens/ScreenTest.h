@@ -25,7 +25,9 @@ class ScreenTest : public GameTest {
   void Tap(const Node& control);
   void TapAt(Point point);
   void Swipe(Point from, Point to);
-  void Type(Qt::Key key);
+  void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // Into whatever holds the keyboard's focus.
+  void TypeText(const std::string& text);
   // With the mouse, each ending with a frame.
   void Hover(const Node& control);
   void Click(const Node& control);

@@ -1,0 +1,173 @@
+#include "screens/ScreenTest.h"
+#include "shell/TutorialSystem.h"
+#include "shell/scenes/MenuScene.h"
+#include "state/SaveData.h"
+
+namespace halcyon {
+namespace {
+
+using T = TutorialSystem;
+
+// A newcomer's first evening: the splash, the setup, the hints of the first turns up to the Dorians, a save by name,
+// the main menu, and the same game again. Everything by touch and by the keyboard, in a real window.
+class FirstGameScreensTest : public ScreenTest {
+ protected:
+  // The whole game, as a save would hold it, but for the entry that names the save.
+  static std::string GameText() { return WriteSave({.Entry = {}, .GameState = GameState::Current()}); }
+
+  static bool Shown(int hint) { return TutorialHints().IsShown(hint); }
+  static bool Achieved(int hint) { return TutorialHints().IsAchieved(hint); }
+  static Point Middle(const Rect& rect) { return {rect.X + rect.Width / 2, rect.Y + rect.Height / 2}; }
+
+  void TapThroughLoading() {
+    constexpr int Patience = 60 * 30;
+    ASSERT_TRUE(SceneLoader().IsActive());
+    for (int frame = 0; SceneLoader().IsActive(); ++frame) {
+      ASSERT_LT(frame, Patience) << "the loading screen never lifted";
+      if (_run->ActiveScene()) {
+        Step();
+      } else {
+        TapAt({DesignSize.Width / 2, DesignSize.Height / 2});
+      }
+    }
+  }
+
+  // Reads an event's window and answers it as a newcomer does: by its close button, or else by its one action.
+  bool AnswerAWindow() {
+    EventScreens& events = *Playing().eventScreens();
+    EventWindowView* const windows[] = {events.dialog(), events.bigDialog(), events.battleResult()};
+    for (EventWindowView* window : windows) {
+      if (!window->IsVisible()) continue;
+      if (window->closeButton()->AcceptsInput()) {
+        Tap(*window->closeButton());
+      } else if (window == events.dialog() && events.dialog()->actionButton()->AcceptsInput()) {
+        Tap(*events.dialog()->actionButton());
+      } else {
+        ADD_FAILURE() << "a window that a newcomer cannot leave: " << window->title()->Text();
+        return false;
+      }
+      return true;
+    }
+    return false;
+  }
+
+  // The reminder that asks for something to be done, first of those shown. Hunger, a full city and a full army only
+  // tell; the end of the turn waits until the rest is done.
+  TutorialHintView* ReminderToFollow() const {
+    constexpr int Telling[] = {2, 3, 4, T::ARMY_LIMIT, T::END_TURN_BUTTON};
+    constexpr int HintCount = 43;
+    for (int hint = 0; hint < HintCount; ++hint) {
+      TutorialHintView* cloud = Playing().tutorial()->CloudView(hint);
+      if (cloud && cloud->Visible() && cloud->IsPlaced() && std::ranges::find(Telling, hint) == std::end(Telling)) {
+        _followed = hint;
+        return cloud;
+      }
+    }
+    return nullptr;
+  }
+
+  mutable int _followed = -1;
+
+  // One turn as the hints ask: each shown reminder's control is touched until only the end of the turn is asked for.
+  void FollowTheHintsThroughATurn() {
+    constexpr int MostTouchesATurn = 16;
+    TutorialView& view = *Playing().tutorial();
+    const Rect* lastTouched = nullptr;
+    for (int touch = 0; touch < MostTouchesATurn; ++touch) {
+      if (AnswerAWindow()) continue;
+      if (view.normalHint()->Visible()) {
+        Tap(*view.normalHint()->closeButton());
+        continue;
+      }
+      TutorialHintView* reminder = ReminderToFollow();
+      if (!reminder) break;
+      const Rect& target = reminder->target()->GetRect();
+      // A slider is pulled to its far end; anything else is touched in its middle.
+      if (_followed == T::ADD_FOOD_SLIDER) {
+        Swipe({target.X + 4, target.Y + target.Height / 2},
+              {target.X + target.Width - 2, target.Y + target.Height / 2});
+      } else {
+        TapAt(Middle(target));
+      }
+      if (lastTouched == &target) break;
+      lastTouched = &target;
+    }
+    // Whatever menu the hints led into is left by Escape, as a player leaves it.
+    Type(Qt::Key_Escape);
+    while (AnswerAWindow()) {
+    }
+    ASSERT_TRUE(EndTurnButton().AcceptsInput()) << "turn " << Game().TurnUnscaled();
+    Tap(EndTurnButton());
+  }
+};
+
+TEST_F(FirstGameScreensTest, ANewcomerIsTaughtUpToTheDoriansSavesByNameAndFindsTheSameGameAgain) {
+  _run.emplace(_presenter);
+  Wait(0.6f);
+  Screenshot("first_game_splash");
+  while (Menu()->splashScreen()->IsActive()) Step();
+
+  Tap(*Menu()->menuScreen()->newGame()->button());
+  SetupView& setup = *Menu()->setupScreen();
+  ASSERT_EQ(GameSetup().CentralCity().Model->Id, "athens");
+  Tap(*setup.rulerInput());
+  Type(Qt::Key_A, Qt::ControlModifier);
+  TypeText("Pericles");
+  Type(Qt::Key_Return);
+  Tap(*setup.levels()->At(static_cast<int>(DifficultyLevel::Easy)).button());
+  Screenshot("first_game_setup");
+  Tap(*setup.start()->button());
+  Screenshot("first_game_question");
+  Tap(*Menu()->tutorialConfirm()->yes()->button());
+  TapThroughLoading();
+
+  ASSERT_EQ(Game().RulerName, "Pericles");
+  ASSERT_TRUE(Game().TutorialEnabled);
+  Tap(*Playing().eventScreens()->welcome()->closeButton());
+  EXPECT_TRUE(Shown(0)) << "the first lesson follows the welcome";
+
+  while (!Scenario().IsEventStarted("DorianInvasion")) {
+    ASSERT_LT(Game().TurnUnscaled(), 25) << "the Dorians never came";
+    FollowTheHintsThroughATurn();
+  }
+  Screenshot("first_game_dorians");
+  for (int hint : {T::ADD_FOOD_SLIDER, T::FIRST_QUEST, T::END_TURN_MESSAGE, T::TECHS_RESEARCH, T::CONSTR_BUILD,
+                   T::DORIAN_INVASION, T::DORIAN_ARMY}) {
+    EXPECT_TRUE(Achieved(hint)) << "hint " << hint << " was never followed";
+  }
+  EXPECT_TRUE(Constructions().IsConstructionBuilded("houses_1"));
+  while (AnswerAWindow()) {
+  }
+
+  const std::string played = GameText();
+  Tap(*Playing().hud()->showMenu());
+  Tap(*Playing().inGameMenu()->save()->button());
+  SaveLoadView& saves = *Playing().saveLoadView();
+  ASSERT_TRUE(saves.IsVisible());
+  Type(Qt::Key_A, Qt::ControlModifier);
+  TypeText("Before the Dorians");
+  Screenshot("first_game_saving");
+  Tap(*saves.itemsRoot()->At(0).saveButton()->button());
+  EXPECT_FALSE(saves.IsVisible());
+
+  Tap(*Playing().hud()->showMenu());
+  Tap(*Playing().inGameMenu()->mainMenu()->button());
+  TapThroughLoading();
+  Tap(*Menu()->menuScreen()->load()->button());
+  SaveLoadView& list = *Menu()->saveLoadScreen();
+  SaveLoadItemView* named = nullptr;
+  for (SaveLoadItemView& row : list.itemsRoot()->All()) {
+    if (row.name()->Text() == "Before the Dorians") named = &row;
+  }
+  ASSERT_TRUE(named) << "the save is listed by its name";
+  Screenshot("first_game_loading");
+  Tap(*named->loadButton()->button());
+  TapThroughLoading();
+
+  EXPECT_EQ(Game().RulerName, "Pericles");
+  EXPECT_TRUE(Scenario().IsEventStarted("DorianInvasion"));
+  EXPECT_EQ(GameText(), played) << "the very game that was saved";
+}
+
+}  // namespace
+}  // namespace halcyon
