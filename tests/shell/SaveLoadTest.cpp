@@ -108,11 +108,14 @@ TEST_F(SaveLoadTest, DamagedFilesAreNeitherListedNorWrittenOver) {
   PressKey(Key::F6);
   EXPECT_FALSE(SceneLoader().IsActive());
 
+  // Only readable saves are counted, so the first quick save is number 1 and the empty file makes way for it.
   PressKey(Key::F5);
   EndTurn();
-  EXPECT_THAT(Folder(),
-              ElementsAre("autosave.bin", "autosave.bin.damaged-1", "save_1.bin", "save_2.bin", "save_3.bin"));
+  EXPECT_THAT(Folder(), ElementsAre("autosave.bin", "autosave.bin.damaged-1", "save_1.bin", "save_1.bin.damaged-1",
+                                    "save_2.bin"));
   EXPECT_EQ(Read("autosave.bin.damaged-1"), truncated);
+  EXPECT_EQ(Read("save_1.bin.damaged-1"), "");
+  EXPECT_EQ(Saves().DeserializeSaveFile("save_1").value().Entry.SaveType, SaveType::Quick);
   EXPECT_EQ(Saves().GetSaveLoadEntries().size(), 2);
 }
 
