@@ -4,6 +4,7 @@
 
 #include "events/views/EventScreens.h"
 #include "platform/Files.h"
+#include "platform/Preferences.h"
 #include "shell/scenes/MenuScene.h"
 #include "state/Config.h"
 #include "support/GameTest.h"
@@ -97,6 +98,13 @@ TEST_F(SaveLoadTest, NewSavesCountOnAndOldOnesKeepTheirNumber) {
   Write("save_3.txt", "notes");
   Saves().DeleteSave(manual);
   EXPECT_THAT(Folder(), ElementsAre("autosave.bin", "save_2.bin", "save_3.txt"));
+  // With its file gone, the preference of its name still goes.
+  Preferences::SetString("save_3", "kept");
+  TakeLog(LogType::Info, "File deleted");
+  Saves().DeleteSave(manual);
+  EXPECT_FALSE(TakeLog(LogType::Info, "File deleted"));
+  EXPECT_TRUE(TakeLog(LogType::Info, "Entry deleted"));
+  EXPECT_FALSE(Preferences::HasKey("save_3"));
 }
 
 TEST_F(SaveLoadTest, DamagedFilesAreNeitherListedNorWrittenOver) {
