@@ -1,6 +1,7 @@
 #include "shell/SaveLoadSystem.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/Application.h"
 #include "platform/Files.h"
@@ -67,7 +68,7 @@ bool SaveLoadSystem::SaveEntry(const std::string& fileName, const std::string& s
 
   const std::filesystem::path file = PathOf(entry.FileName());
   std::error_code error;
-  // The autosave has only the one name, so a damaged one must make way.
+  // An unreadable file of the new save's name makes way, and is kept beside it.
   if (!reused && Files::Exists(file)) error = SetAside(file);
   if (!error) error = Files::WriteAtomically(file, WriteSave({entry, GameState::Current()}));
   if (error) {
@@ -91,12 +92,18 @@ std::optional<SaveLoadEntry> SaveLoadSystem::FindEntryToReuse(const std::string&
   return std::nullopt;
 }
 
+// Counted over the saves that can be read: an unreadable file that holds the number is set aside by the save.
 SaveLoadEntry SaveLoadSystem::NewEntry(const std::string& saveName, SaveType type) const {
   SaveLoadEntry entry{.Id = 0, .SaveName = saveName, .SaveType = type};
-  for (const SaveData& save : GetSaveLoadEntries()) entry.Id = std::max(entry.Id, save.Entry.Id);
+  std::set<int> taken;
+  for (const SaveData& save : GetSaveLoadEntries()) {
+    taken.insert(save.Entry.Id);
+    entry.Id = std::max(entry.Id, save.Entry.Id);
+  }
+  // Past the highest number the count starts again, passing over the numbers still in use.
   do {
     entry.Id = entry.Id % HighestId + 1;
-  } while (type != SaveType::Automatic && Files::Exists(PathOf(entry.FileName())));
+  } while (taken.contains(entry.Id));
   return entry;
 }
 
@@ -132,6 +139,7 @@ bool SaveLoadSystem::LoadGame(const std::string& fileName) {
 void SaveLoadSystem::DeleteSave(const SaveLoadEntry& entry) {
   const std::string fileName = entry.FileName();
   Log::Info("Delete save entry: " + fileName);
+  // Only the save itself: a file of another kind that shares its name was put there by the player.
   if (Files::Remove(PathOf(fileName))) Log::Info("File deleted");
   if (Preferences::HasKey(fileName)) {
     Preferences::DeleteKey(fileName);

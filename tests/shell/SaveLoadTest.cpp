@@ -4,6 +4,7 @@
 
 #include "events/views/EventScreens.h"
 #include "platform/Files.h"
+#include "platform/Preferences.h"
 #include "shell/scenes/MenuScene.h"
 #include "state/Config.h"
 #include "support/GameTest.h"
@@ -97,6 +98,13 @@ TEST_F(SaveLoadTest, NewSavesCountOnAndOldOnesKeepTheirNumber) {
   Write("save_3.txt", "notes");
   Saves().DeleteSave(manual);
   EXPECT_THAT(Folder(), ElementsAre("autosave.bin", "save_2.bin", "save_3.txt"));
+  // With its file gone, the preference of its name still goes.
+  Preferences::SetString("save_3", "kept");
+  TakeLog(LogType::Info, "File deleted");
+  Saves().DeleteSave(manual);
+  EXPECT_FALSE(TakeLog(LogType::Info, "File deleted"));
+  EXPECT_TRUE(TakeLog(LogType::Info, "Entry deleted"));
+  EXPECT_FALSE(Preferences::HasKey("save_3"));
 }
 
 TEST_F(SaveLoadTest, DamagedFilesAreNeitherListedNorWrittenOver) {
@@ -108,11 +116,14 @@ TEST_F(SaveLoadTest, DamagedFilesAreNeitherListedNorWrittenOver) {
   PressKey(Key::F6);
   EXPECT_FALSE(SceneLoader().IsActive());
 
+  // Only readable saves are counted, so the first quick save is number 1 and the empty file makes way for it.
   PressKey(Key::F5);
   EndTurn();
-  EXPECT_THAT(Folder(),
-              ElementsAre("autosave.bin", "autosave.bin.damaged-1", "save_1.bin", "save_2.bin", "save_3.bin"));
+  EXPECT_THAT(Folder(), ElementsAre("autosave.bin", "autosave.bin.damaged-1", "save_1.bin", "save_1.bin.damaged-1",
+                                    "save_2.bin"));
   EXPECT_EQ(Read("autosave.bin.damaged-1"), truncated);
+  EXPECT_EQ(Read("save_1.bin.damaged-1"), "");
+  EXPECT_EQ(Saves().DeserializeSaveFile("save_1").value().Entry.SaveType, SaveType::Quick);
   EXPECT_EQ(Saves().GetSaveLoadEntries().size(), 2);
 }
 

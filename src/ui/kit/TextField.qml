@@ -46,6 +46,8 @@ Item {
         selectionColor: Theme.lightClay
         selectedTextColor: Theme.ink
         text: field.control.text
+        // Unless it is being typed, a line too long for the field ends in an ellipsis below, not in a sliced letter.
+        opacity: longLine.visible ? 0 : 1
 
         // The control may refuse some of it, and then the binding above puts back what it holds.
         onTextEdited: field.control.type(text)
@@ -75,9 +77,23 @@ Item {
     }
 
     Text {
+        id: longLine
+
         anchors.fill: input
         verticalAlignment: Text.AlignVCenter
-        visible: input.text === "" && !input.activeFocus
+        visible: !input.activeFocus && input.contentWidth > input.width
+        text: input.text
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font: input.font
+        color: input.color
+    }
+
+    Text {
+        anchors.fill: input
+        verticalAlignment: Text.AlignVCenter
+        // Only a line that can be typed in asks for a name.
+        visible: input.text === "" && !input.activeFocus && field.usable
         text: field.control.placeholder
         textFormat: Text.PlainText
         elide: Text.ElideRight
