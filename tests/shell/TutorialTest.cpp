@@ -258,6 +258,27 @@ TEST_F(TutorialTest, TheTutorialEndsAfterTurnTwentyOrAtTwentyTwo) {
   EXPECT_FALSE(Shown(T::END_TUTORIAL)) << "the quest was never opened";
 }
 
+TEST_F(TutorialTest, TheDoriansAreAnnouncedOnceAndTheResearchMenuPointsAtDrill) {
+  StartTutorial();
+  Game().Turn.SetValue(19);
+  EndTurn();
+  ASSERT_TRUE(Scenario().IsEventStarted("DorianInvasion"));
+  for (int hint : {T::DORIAN_INVASION, T::DORIAN_ARMY, T::DORIAN_TECHS}) {
+    EXPECT_TRUE(Shown(hint)) << hint;
+    EXPECT_TRUE(Achieved(hint)) << hint;
+  }
+
+  ASSERT_TRUE(ResearchButton().click());
+  EXPECT_TRUE(Shown(T::DORIAN_RESEARCH)) << "Drill is not researched yet";
+  EXPECT_TRUE(Achieved(T::DORIAN_RESEARCH));
+  for (int hint : {T::DORIAN_INVASION, T::DORIAN_ARMY, T::DORIAN_TECHS}) EXPECT_FALSE(Shown(hint)) << "once: " << hint;
+  ASSERT_TRUE(Playing().techMenu()->close()->click());
+
+  Techs().ResearchTech("training_1", /*forCost=*/false);
+  ASSERT_TRUE(ResearchButton().click());
+  EXPECT_FALSE(Shown(T::DORIAN_RESEARCH)) << "Drill is known";
+}
+
 TEST_F(TutorialTest, AHintBeyondTheListIsReported) {
   StartTutorial();
   Hints().ShowReminder(T::HintCount);
