@@ -211,6 +211,32 @@ TEST_F(TutorialTest, AGiftOnTheOpenChatTabAlsoTellsOfTheOtherTabs) {
   EXPECT_FALSE(Shown(T::SEND_GIFT));
 }
 
+TEST_F(TutorialTest, TheOtherTabsReminderPointsAtALessonStillToCome) {
+  StartTutorial();
+  CityContext& corinth = Diplomacy().RequireCity("corinth");
+  Diplomacy().UnlockCity(corinth, CityStatus::Independent, 40);
+  corinth.Explored.SetValue(true);
+  corinth.RelationToPlayer = 5;
+  Game().Traders.SetValue(1);
+  Game().Generals.SetValue(1);
+  Stats().Population().CurValue.SetValue(2000);
+  Game().ArmyMaxRaw.SetValue(1000);
+  Stats().Army().CurValue.SetValue(1000);
+  Diplomacy().UpdateAlliancePower();
+  Hints().Achive(T::TRADE);
+
+  DiplomacyMenu& menu = *Playing().diplomacyMenu();
+  ASSERT_TRUE(Playing().hud()->showDiplomacy()->button()->click());
+  Wait(0.2f);
+  ASSERT_TRUE(menu.FindCard("corinth")->button()->click());
+  ASSERT_TRUE(Diplomacy().ChatSelected());
+  ASSERT_TRUE(Diplomacy().CanTrade());
+  ASSERT_TRUE(Diplomacy().CanRaid());
+  ASSERT_TRUE(Shown(T::SELECT_OPTION)) << "the raid is still to be taught";
+  EXPECT_EQ(Playing().tutorial()->CloudView(T::SELECT_OPTION)->Aim(), menu.warButton())
+      << "the trade has been taught already";
+}
+
 TEST_F(TutorialTest, TheTutorialEndsAfterTurnTwentyOrAtTwentyTwo) {
   StartTutorial();
   Hints().Achive(T::ADD_FOOD_SLIDER);
@@ -230,6 +256,27 @@ TEST_F(TutorialTest, TheTutorialEndsAfterTurnTwentyOrAtTwentyTwo) {
   EXPECT_FALSE(Game().TutorialEnabled);
   EXPECT_FALSE(Shown(T::NEW_CONSTRUCTIONS));
   EXPECT_FALSE(Shown(T::END_TUTORIAL)) << "the quest was never opened";
+}
+
+TEST_F(TutorialTest, TheDoriansAreAnnouncedOnceAndTheResearchMenuPointsAtDrill) {
+  StartTutorial();
+  Game().Turn.SetValue(19);
+  EndTurn();
+  ASSERT_TRUE(Scenario().IsEventStarted("DorianInvasion"));
+  for (int hint : {T::DORIAN_INVASION, T::DORIAN_ARMY, T::DORIAN_TECHS}) {
+    EXPECT_TRUE(Shown(hint)) << hint;
+    EXPECT_TRUE(Achieved(hint)) << hint;
+  }
+
+  ASSERT_TRUE(ResearchButton().click());
+  EXPECT_TRUE(Shown(T::DORIAN_RESEARCH)) << "Drill is not researched yet";
+  EXPECT_TRUE(Achieved(T::DORIAN_RESEARCH));
+  for (int hint : {T::DORIAN_INVASION, T::DORIAN_ARMY, T::DORIAN_TECHS}) EXPECT_FALSE(Shown(hint)) << "once: " << hint;
+  ASSERT_TRUE(Playing().techMenu()->close()->click());
+
+  Techs().ResearchTech("training_1", /*forCost=*/false);
+  ASSERT_TRUE(ResearchButton().click());
+  EXPECT_FALSE(Shown(T::DORIAN_RESEARCH)) << "Drill is known";
 }
 
 TEST_F(TutorialTest, AHintBeyondTheListIsReported) {

@@ -28,12 +28,14 @@ Node* CellOf(const TreeMenu& menu, std::string_view levelId) {
   return cell ? cell->button() : nullptr;
 }
 
-// The first tab, other than the open one, on which something can be done.
+// The first tab, other than the open one, on which something can be done that the tutorial has not yet shown.
 Node* TabWithAction(DiplomacyMenu& menu) {
+  using T = TutorialSystem;
   const DiplomacySystem& diplomacy = halcyon::Diplomacy();
-  if (diplomacy.CanSendGift() && !diplomacy.ChatSelected()) return menu.chatButton();
-  if (diplomacy.CanTrade() && !diplomacy.TradeSelected()) return menu.tradeButton();
-  if (diplomacy.CanRaid() && !diplomacy.WarSelected()) return menu.warButton();
+  const auto untaught = [](int hint) { return !TutorialHints().IsAchieved(hint); };
+  if (untaught(T::SEND_GIFT) && diplomacy.CanSendGift() && !diplomacy.ChatSelected()) return menu.chatButton();
+  if (untaught(T::TRADE) && diplomacy.CanTrade() && !diplomacy.TradeSelected()) return menu.tradeButton();
+  if (untaught(T::RAID) && diplomacy.CanRaid() && !diplomacy.WarSelected()) return menu.warButton();
   return nullptr;
 }
 
