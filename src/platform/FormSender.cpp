@@ -3,16 +3,22 @@
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QUrl>
 
 namespace halcyon {
 
-FormSender::FormSender(std::chrono::milliseconds timeout) : _timeout(timeout) {
+FormSender::FormSender(std::string_view address, std::chrono::milliseconds timeout) : _timeout(timeout) {
   // Made now rather than on the first post, which may come in the middle of a frame.
-  if (QCoreApplication::instance()) {
-    _network = std::make_unique<QNetworkAccessManager>();
-    _network->setAutoDeleteReplies(true);
-  }
+  if (!QCoreApplication::instance()) return;
+  _network = std::make_unique<QNetworkAccessManager>();
+  _network->setAutoDeleteReplies(true);
+#if QT_CONFIG(ssl)
+  // Loading the encryption library and its certificates takes a frame or two on the first secure post.
+  const QUrl url(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())));
+  if (url.scheme() == "https" && QSslSocket::supportsSsl()) QSslConfiguration::defaultConfiguration();
+#endif
 }
 
 FormSender::~FormSender() {

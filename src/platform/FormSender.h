@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,8 @@ class FormSender {
   // Long enough for a slow line, short enough that a post to nowhere does not linger for the whole run.
   static constexpr std::chrono::milliseconds DefaultTimeout{30'000};
 
-  explicit FormSender(std::chrono::milliseconds timeout = DefaultTimeout);
+  // The address is the one that the posts will go to.
+  explicit FormSender(std::string_view address, std::chrono::milliseconds timeout = DefaultTimeout);
   FormSender(const FormSender&) = delete;
   FormSender& operator=(const FormSender&) = delete;
   ~FormSender();

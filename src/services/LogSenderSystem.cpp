@@ -26,7 +26,7 @@ int CurrentTurn() {
 LogSenderSystem::LogSenderSystem() : LogSenderSystem(Config::ReportAddress(), FormSender::DefaultTimeout) {}
 
 LogSenderSystem::LogSenderSystem(std::string baseUrl, std::chrono::milliseconds timeout) : BaseUrl(std::move(baseUrl)) {
-  if (!BaseUrl.empty()) _sender.emplace(timeout);
+  if (!BaseUrl.empty()) _sender.emplace(BaseUrl, timeout);
 }
 
 void LogSenderSystem::Initialize() {

@@ -138,8 +138,10 @@ TEST_F(ErrorReportsTest, AnUnreachableAddressNeverHoldsUpAFrame) {
   }
   // Nothing ever answers there, not even a refusal.
   const std::string blackHole = "http://10.255.255.1/report";
+  // A name that no server resolves, and the first secure post of the run.
+  const std::string nowhereSecure = "https://reports.halcyon.invalid/report";
   constexpr int HalfAFrame = 8;
-  for (const std::string& address : {closedPort, blackHole}) {
+  for (const std::string& address : {nowhereSecure, closedPort, blackHole}) {
     LogSenderSystem reporter(address, 300ms);
     reporter.Initialize();
     for (int frame = 0; frame < 3; ++frame) {

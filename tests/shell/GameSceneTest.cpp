@@ -5,6 +5,8 @@
 namespace halcyon {
 namespace {
 
+using testing::ElementsAre;
+
 class GameSceneTest : public GameTest {
  protected:
   std::string Calendar() const {
@@ -72,6 +74,35 @@ TEST_F(GameSceneTest, OneMenuIsOpenAtATimeAndNumberKeysWaitForIt) {
   EXPECT_FALSE(Hud().AnyDialogOpened());
 }
 
+TEST_F(GameSceneTest, TheRegionsAndDiplomacyBadgesCountTheSpecialistsThatWaitThere) {
+  StartGame("athens");
+  GameContext& game = Game();
+  const auto badges = [this] {
+    HudView& hud = *Playing().hud();
+    const auto badge = [](MenuButtonView& button) {
+      return button.counter()->IsVisible() ? button.counter()->Text() : std::string("hidden");
+    };
+    return std::vector{badge(*hud.showRegions()), badge(*hud.showDiplomacy()), badge(*hud.showOverview())};
+  };
+  game.Scouts.SetValue(2);
+  game.Settlers.SetValue(1);
+  game.Generals.SetValue(1);
+  game.Traders.SetValue(2);
+  game.Envoys.SetValue(3);
+  Hud().UpdateMenuButtonText();
+  EXPECT_THAT(badges(), ElementsAre("3", "6", "hidden"));
+
+  for (RegionContext& region : GameState::Current()->Regions) region.ExploringLevel.SetValue(1);
+  Hud().UpdateMenuButtonText();
+  EXPECT_THAT(badges(), ElementsAre("1", "6", "hidden")) << "no region is left for the scouts";
+  game.Settlers.SetValue(0);
+  game.Generals.SetValue(0);
+  game.Traders.SetValue(0);
+  game.Envoys.SetValue(1);
+  Hud().UpdateMenuButtonText();
+  EXPECT_THAT(badges(), ElementsAre("hidden", "1", "hidden"));
+}
+
 TEST_F(GameSceneTest, ARestartKeepsTheChoicesAndNothingElse) {
   StartGame("corinth", DifficultyLevel::Hard);
   Game().RulerName = "Kypselos";
@@ -115,11 +146,15 @@ TEST_F(GameSceneTest, AnEarthquakeRumblesAndPasses) {
   std::vector<SoundEffect> heard;
   const Subscription ear = Sounds().OnEffect([&](SoundEffect effect) { heard.push_back(effect); });
   Hud().ShakeGroundEffect();
+  Wait(1);
+  // An aftershock: the glare and the tremor last their whole time from it.
+  Hud().ShakeGroundEffect();
   Wait(2);
   EXPECT_TRUE(Playing().shakeEffect()->IsVisible());
   Wait(0.2f);
   EXPECT_FALSE(Playing().shakeEffect()->IsVisible());
-  EXPECT_THAT(heard, testing::ElementsAre(SoundEffect::EarthQuake));
+  EXPECT_EQ(Playing().shakeEffect()->property("glare").toFloat(), 0);
+  EXPECT_THAT(heard, ElementsAre(SoundEffect::EarthQuake, SoundEffect::EarthQuake));
 }
 
 }  // namespace

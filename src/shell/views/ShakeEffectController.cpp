@@ -22,6 +22,7 @@ float BackAndForth(float time, float stroke) { return 1 - std::abs(1 - std::fmod
 void ShakeEffectController::Shake() {
   SetActive(true);
   Sounds().PlaySoundAndMuteMusic(SoundEffect::EarthQuake);
+  // A quake during a quake starts the tremor afresh, so that the end of the first cannot cut the second short.
   _playing.Restart(Play());
 }
 
