@@ -9,10 +9,11 @@
 
 namespace halcyon::RichTextExtension {
 
-// Fills a label with the text of a key and keeps it in the player's language. Without the service it shows the key.
+// Fills a label with the text of a key and keeps it in the player's language. Without the service it warns and shows
+// the key.
 template <typename... Args>
 void Translate(Label& label, std::string key, const Args&... arguments) {
-  auto* texts = GameSystem::TryGet<LocalizationSystem>();
+  auto* texts = GameSystem::Get<LocalizationSystem>();
   if (!texts) return label.SetText(std::move(key));
 
   const Subscription registration = texts->Register(std::move(key), {FormatArgument(arguments)...},

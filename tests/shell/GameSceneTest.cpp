@@ -141,6 +141,32 @@ TEST_F(GameSceneTest, TheLoadingScreenIgnoresEarlyTapsAndWaitsForALateOne) {
   }
 }
 
+TEST_F(GameSceneTest, TheLoadingScreenShowsASavesCityOnceAndOpensOpaqueWithoutAFade) {
+  StartGame("athens");
+  LoadingView& screen = _run->LoadingScreen();
+  const auto alpha = [&screen] { return screen.property("alpha").toFloat(); };
+
+  SceneLoader().CityToLoad = "sparta";
+  SceneLoader().Show(/*faded=*/false);
+  EXPECT_EQ(screen.cityName()->Text(), "Sparta");
+  EXPECT_EQ(screen.progressBarText()->Text(), Text("loading_menu_wait", 0));
+  EXPECT_EQ(alpha(), 1);
+  SceneLoader().Load(GameSceneName);
+  Step();
+  EXPECT_EQ(screen.progressBarText()->Text(), Text("loading_menu_click_anywhere_to_start"))
+      << "no fade held the load back";
+  PassLoadingScreen();
+
+  SceneLoader().Show(/*faded=*/true);
+  EXPECT_EQ(screen.cityName()->Text(), "Athens") << "the setup's city: the save's was shown once";
+  EXPECT_EQ(alpha(), 0);
+  SceneLoader().Load(GameSceneName);
+  Wait(0.5f);
+  EXPECT_EQ(screen.progressBarText()->Text(), Text("loading_menu_wait", 0)) << "still fading in";
+  EXPECT_NEAR(alpha(), 0.5f, 0.05f);
+  PassLoadingScreen();
+}
+
 TEST_F(GameSceneTest, AnEarthquakeRumblesAndPasses) {
   StartGame("athens");
   std::vector<SoundEffect> heard;

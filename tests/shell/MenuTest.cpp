@@ -139,6 +139,19 @@ TEST_F(MenuTest, TheDifficultyIsPreselectedEvenAfterTheProgramRestarts) {
   EXPECT_EQ(GameSetup().Profile->Difficulty, DifficultyLevel::Hard);
 }
 
+TEST_F(MenuTest, AStoredDifficultyThatNamesNoLevelIsReadAsEasy) {
+  for (const int stored : {-1, 3, 7}) {
+    Preferences::SetInt(SetupGameSystem::DifficultyKey, stored);
+    Launch();
+    OpenSetup();
+    EXPECT_TRUE(Setup().levels()->At(0).frame()->IsActive()) << stored;
+    Setup().start()->button()->click();
+    Menu()->tutorialConfirm()->no()->button()->click();
+    PassLoadingScreen();
+    EXPECT_EQ(Game().Difficulty, DifficultyLevel::Easy) << stored;
+  }
+}
+
 TEST_F(MenuTest, AParadigmTooltipOpensByATapAndClosesByTheNextTouchAfterATenthOfASecond) {
   Launch();
   OpenSetup();

@@ -6,6 +6,7 @@
 #include "ui/ImageClickListener.h"
 #include "ui/MainMenuCloudsMover.h"
 #include "ui/ParadigmView.h"
+#include "ui/RichTextExtension.h"
 
 namespace halcyon {
 namespace {
@@ -55,6 +56,13 @@ TEST_F(MenuWidgetsTest, ACloudGoneOffTheLeftComesBackBeyondTheRightAtItsHeight) 
   mover.Update(0.5f);
   EXPECT_EQ(drifting.GetRect(), (Rect{495, 40, 300, 120}));
   EXPECT_EQ(leaving.GetRect(), (Rect{2220, 200, 300, 120}));
+}
+
+TEST_F(MenuWidgetsTest, WithoutTextsALabelWarnsAndShowsItsKey) {
+  Label label;
+  RichTextExtension::Translate(label, "common_menu_game_version", 7);
+  EXPECT_EQ(label.Text(), "common_menu_game_version");
+  EXPECT_TRUE(TakeLog(LogType::Warning, "LocalizationSystem"));
 }
 
 class ParadigmTextTest : public GameTest {};

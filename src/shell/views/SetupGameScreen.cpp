@@ -5,6 +5,7 @@
 #include "services/LocalizationSystem.h"
 #include "shell/SetupGameSystem.h"
 #include "shell/views/SetupView.h"
+#include "state/Enums.h"
 #include "state/GameState.h"
 #include "ui/RichTextExtension.h"
 
@@ -47,7 +48,9 @@ void SetupGameSystem::Initialize(SetupView& screen, IMainMenu& menu) {
 void SetupGameSystem::Show() {
   GameState::SetCurrent(nullptr);
   Profile = PlayerProfile{};
-  SelectLevel(Preferences::GetInt(DifficultyKey, 0));
+  // A preferences file written elsewhere may name no level at all, which no game could be played on.
+  const int stored = Preferences::GetInt(DifficultyKey, 0);
+  SelectLevel(stored >= 0 && stored < static_cast<int>(CountOf<DifficultyLevel>) ? stored : 0);
 
   RichTextExtension::Translate(*_screen->selectCity(), "common_select_city");
   RichTextExtension::Translate(*_screen->selectRuler(), "common_ruler_name_input");
