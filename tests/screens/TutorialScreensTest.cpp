@@ -120,6 +120,26 @@ TEST_F(TutorialScreensTest, EachHintStandsBesideWhatItSpeaksOfAtEveryShape) {
   Tap(*Playing().diplomacyMenu()->FindCard("corinth")->button());
   ASSERT_TRUE(Shown(T::SEND_GIFT));
   ShootAtEveryShape("tutorial_diplomacy");
+  // A window closed over a menu asks for the end of the turn, which would lie on that menu's cards.
+  Tutorial().UpdateCityMapHints();
+  ASSERT_TRUE(Shown(T::END_TURN_BUTTON));
+  EXPECT_FALSE(Playing().tutorial()->CloudView(T::END_TURN_BUTTON)->IsPlaced());
+  Tap(*Playing().diplomacyMenu()->close());
+
+  // In Athens the Barracks' plaque stands right under the army's figure.
+  for (const char* id : {"crafting_1", "mining_1", "training_1"}) Techs().ResearchTech(id, false);
+  StatContext& army = Stats().Army();
+  army.CurValue.SetValue(static_cast<float>(army.MaxValue.Value()));
+  Slider& barracks = *Playing().city()->FindLocation("barracks")->slider();
+  barracks.drag(barracks.Maximum());
+  Tutorial().UpdatePopulationReminders();
+  ASSERT_TRUE(Shown(T::ARMY_LIMIT));
+  ShootAtEveryShape("tutorial_army");
+  const Point from = PointOf(barracks, 0, 0);
+  const Point to = PointOf(barracks, 1, 1);
+  EXPECT_FALSE(Overlap(Playing().tutorial()->CloudView(T::ARMY_LIMIT)->root()->GetRect(),
+                       {from.X, from.Y, to.X - from.X, to.Y - from.Y}))
+      << "the cloud hides the slider that would make room in the army";
 }
 
 }  // namespace
