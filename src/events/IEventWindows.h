@@ -7,7 +7,7 @@
 
 namespace halcyon {
 
-// The windows through which the events speak, and the row of icons of the running ones. Each window binds itself
+// The windows through which the events speak, and the icons of the running ones. Each window binds itself
 // to the event's context, and tells the engine when it closes (DestroyEvent, then UpdateEventQueue).
 class IEventWindows {
  public:

@@ -19,23 +19,37 @@ class TutorialScreensTest : public ScreenTest {
  protected:
   static constexpr QSize Shapes[] = {{1920, 1080}, {1024, 768}, {2560, 1080}};
 
-  // Each shown hint stands inside the window, and no cloud covers a control that a shown cloud points at.
+  // Each placed hint stands inside the window and on no other hint, no cloud covers a control that a shown cloud
+  // points at, and a cloud waits out of sight only while another hint is up.
   void ExpectHintsClear(const std::string& where) {
     TutorialView& view = *Playing().tutorial();
     const Rect& screen = view.screen()->GetRect();
-    std::vector<TutorialHintView*> clouds;
+    std::vector<TutorialHintView*> shown;
+    std::vector<TutorialHintView*> placed;
     for (TutorialHintView& cloud : view.reminders()->All()) {
-      if (cloud.Visible()) clouds.push_back(&cloud);
+      if (cloud.Visible()) shown.push_back(&cloud);
+      if (cloud.Visible() && cloud.IsPlaced()) placed.push_back(&cloud);
     }
-    if (view.normalHint()->Visible()) {
+    const bool central = view.normalHint()->Visible();
+    if (central) {
       EXPECT_TRUE(Inside(view.normalHint()->root()->GetRect(), screen)) << where;
     }
-    for (TutorialHintView* cloud : clouds) {
-      EXPECT_TRUE(cloud->IsPlaced()) << where << ": a cloud has not found " << cloud->message()->Text();
-      EXPECT_TRUE(Inside(cloud->root()->GetRect(), screen)) << where << ": " << cloud->message()->Text();
-      for (TutorialHintView* other : clouds) {
-        EXPECT_FALSE(Overlap(cloud->root()->GetRect(), other->target()->GetRect()))
+    for (TutorialHintView* cloud : shown) {
+      EXPECT_TRUE(cloud->IsPlaced() || central || !placed.empty())
+          << where << ": a cloud has not found " << cloud->message()->Text();
+    }
+    for (TutorialHintView* cloud : placed) {
+      const Rect& rect = cloud->root()->GetRect();
+      EXPECT_TRUE(Inside(rect, screen)) << where << ": " << cloud->message()->Text();
+      EXPECT_FALSE(central && Overlap(rect, view.normalHint()->root()->GetRect()))
+          << where << ": " << cloud->message()->Text() << " lies on the central window";
+      for (TutorialHintView* other : shown) {
+        EXPECT_FALSE(Overlap(rect, other->target()->GetRect()))
             << where << ": " << cloud->message()->Text() << " covers the control of " << other->message()->Text();
+      }
+      for (TutorialHintView* other : placed) {
+        EXPECT_FALSE(other != cloud && Overlap(rect, other->root()->GetRect()))
+            << where << ": " << cloud->message()->Text() << " lies on " << other->message()->Text();
       }
     }
   }
@@ -76,6 +90,16 @@ TEST_F(TutorialScreensTest, EachHintStandsBesideWhatItSpeaksOfAtEveryShape) {
   ShootAtEveryShape("tutorial_end_turn");
 
   EndTurn(2);
+  // The two menu buttons stand side by side, and their clouds would lie one on the other.
+  ASSERT_TRUE(Shown(T::NEW_RESEARCHES) && Shown(T::NEW_CONSTRUCTIONS));
+  TutorialHintView& research = *Playing().tutorial()->CloudView(T::NEW_RESEARCHES);
+  TutorialHintView& building = *Playing().tutorial()->CloudView(T::NEW_CONSTRUCTIONS);
+  EXPECT_TRUE(research.IsPlaced());
+  EXPECT_FALSE(building.IsPlaced()) << "the second waits for the first";
+  ShootAtEveryShape("tutorial_menu_buttons");
+  Tap(*research.closeButton());
+  EXPECT_TRUE(building.IsPlaced());
+  ExpectHintsClear("tutorial_menu_buttons_closed");
   Tap(*Playing().hud()->showTechs()->button());
   ASSERT_TRUE(Shown(T::TECHS_SELECT_3));
   ShootAtEveryShape("tutorial_research");
@@ -96,6 +120,26 @@ TEST_F(TutorialScreensTest, EachHintStandsBesideWhatItSpeaksOfAtEveryShape) {
   Tap(*Playing().diplomacyMenu()->FindCard("corinth")->button());
   ASSERT_TRUE(Shown(T::SEND_GIFT));
   ShootAtEveryShape("tutorial_diplomacy");
+  // A window closed over a menu asks for the end of the turn, which would lie on that menu's cards.
+  Tutorial().UpdateCityMapHints();
+  ASSERT_TRUE(Shown(T::END_TURN_BUTTON));
+  EXPECT_FALSE(Playing().tutorial()->CloudView(T::END_TURN_BUTTON)->IsPlaced());
+  Tap(*Playing().diplomacyMenu()->close());
+
+  // In Athens the Barracks' plaque stands right under the army's figure.
+  for (const char* id : {"crafting_1", "mining_1", "training_1"}) Techs().ResearchTech(id, false);
+  StatContext& army = Stats().Army();
+  army.CurValue.SetValue(static_cast<float>(army.MaxValue.Value()));
+  Slider& barracks = *Playing().city()->FindLocation("barracks")->slider();
+  barracks.drag(barracks.Maximum());
+  Tutorial().UpdatePopulationReminders();
+  ASSERT_TRUE(Shown(T::ARMY_LIMIT));
+  ShootAtEveryShape("tutorial_army");
+  const Point from = PointOf(barracks, 0, 0);
+  const Point to = PointOf(barracks, 1, 1);
+  EXPECT_FALSE(Overlap(Playing().tutorial()->CloudView(T::ARMY_LIMIT)->root()->GetRect(),
+                       {from.X, from.Y, to.X - from.X, to.Y - from.Y}))
+      << "the cloud hides the slider that would make room in the army";
 }
 
 }  // namespace

@@ -9,13 +9,19 @@ Item {
     required property EventIconView view
     property int size: 104
     property int spacing: Theme.gap
+    // How many stand one below the other before the next column begins.
+    property int perColumn: 5
 
-    x: view.slot * (size + spacing)
+    x: Math.floor(view.slot / perColumn) * (size + spacing)
+    y: view.slot % perColumn * (size + spacing)
     width: size
     height: size
     visible: view.visible
 
     Behavior on x {
+        NumberAnimation { duration: 400; easing.type: Easing.OutCubic }
+    }
+    Behavior on y {
         NumberAnimation { duration: 400; easing.type: Easing.OutCubic }
     }
 

@@ -13,7 +13,7 @@
 
 namespace halcyon {
 
-// Every window through which the events speak, and the row of icons of the running ones.
+// Every window through which the events speak, and the icons of the running ones.
 class EventScreens : public Node, public IEventWindows {
   Q_OBJECT
   QML_ELEMENT

@@ -101,7 +101,8 @@ class GameScene : public Scene, public IHud {
   void CloseConstructions();
 
   // Beside the controls above, at which its hints point.
-  TutorialView _tutorial{this, {_hud, _city, _eventScreens, _techMenu, _constructionMenu, _regionMenu, _diplomacyMenu}};
+  TutorialView _tutorial{
+      this, {_hud, _city, _eventScreens, _techMenu, _constructionMenu, _regionMenu, _diplomacyMenu, _overviewMenu}};
 
   // Enters the scene in the registry, as the HUD, for as long as it lives.
   GameSystem _registration;

@@ -20,12 +20,11 @@ Item {
         shake: screen.view.shakeEffect.shake * screen.quakeReach
     }
 
-    EventIconRow {
+    EventIconColumn {
         id: eventIcons
 
         x: Theme.margin
         y: Theme.hudTop + Theme.gap
-        width: parent.width - 2 * Theme.margin
         view: screen.view.eventScreens
     }
 

@@ -1,6 +1,7 @@
 #include "shell/views/TutorialTargets.h"
 
 #include "economy/ConstructionSystem.h"
+#include "economy/LocationSystem.h"
 #include "economy/StatSystem.h"
 #include "shell/TutorialSystem.h"
 #include "world/DiplomacySystem.h"
@@ -41,6 +42,11 @@ Node* TabWithAction(DiplomacyMenu& menu) {
 
 }  // namespace
 
+bool TutorialTargets::MenuOpen() const {
+  return Techs.IsActive() || Constructions.IsActive() || Regions.IsActive() || Diplomacy.IsActive() ||
+         Overview.IsActive();
+}
+
 Node* TutorialTargets::For(int hint) const {
   using T = TutorialSystem;
   switch (hint) {
@@ -51,7 +57,8 @@ Node* TutorialTargets::For(int hint) const {
     case 3:
     case 4: return LineOf(Hud, Stats().Population());
     case T::FIRST_QUEST: return Events.icons()->Count() > 0 ? &Events.icons()->At(0) : nullptr;
-    case T::END_TURN_BUTTON: return Hud.endTurn()->button();
+    // Over a menu the cloud would hide that menu's own orders, and the turn is ended from the city.
+    case T::END_TURN_BUTTON: return MenuOpen() ? nullptr : Hud.endTurn()->button();
     case T::NEW_RESEARCHES:
     case T::DORIAN_TECHS: return Hud.showTechs();
     case T::NEW_CONSTRUCTIONS: return Hud.showConstructions();
@@ -71,7 +78,12 @@ Node* TutorialTargets::For(int hint) const {
       return CellOf(Constructions, halcyon::Constructions().CanBuildConstruction("houses_1") ? "houses_1" : "farm_1");
     case T::CONSTR_BUILD: return Constructions.action();
     case T::DORIAN_ARMY:
-    case T::ARMY_LIMIT: return LineOf(Hud, Stats().Army());
+    case T::ARMY_LIMIT: {
+      // The Barracks' slider is what trains soldiers, and a cloud under the army's figure would lie on its plaque.
+      LocationView* barracks = City.FindLocation(LocationIds::Barracks);
+      if (barracks && barracks->IsVisible() && !MenuOpen()) return barracks->slider();
+      return LineOf(Hud, Stats().Army());
+    }
     case T::DORIAN_RESEARCH: return CellOf(Techs, "training_1");
     case T::SELECT_CITY:
       if (CityContext* city = Diplomacy.SelectedCity()) return Diplomacy.FindCard(city->Model().Id);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace halcyon {
@@ -97,9 +98,10 @@ constexpr std::pair<int, Side> Clouds[] = {
     {T::COLONIZE_REGION, Side::Left},
     {T::SELECT_CITY, Side::Right},
     {T::SELECT_OPTION, Side::Below},
-    {T::SEND_GIFT, Side::Above},
-    {T::TRADE, Side::Above},
-    {T::RAID, Side::Above},
+    // Beside the card rather than over it, where the price of the order stands.
+    {T::SEND_GIFT, Side::Left},
+    {T::TRADE, Side::Left},
+    {T::RAID, Side::Left},
     {T::ARMY_LIMIT, Side::Below},
 };
 
@@ -138,11 +140,12 @@ void TutorialView::Place() {
   PlaceNormalHint();
 
   const Rect& screen = _screen.GetRect();
-  std::vector<Rect> taken = _keepClear;
-  if (_normalHint.Visible()) taken.push_back(_normalHint.root()->GetRect());
+  std::vector<Rect> fixed = _keepClear;
   for (TutorialHintView& reminder : _reminders.All()) {
-    if (reminder.Visible() && !IsEmpty(reminder.target()->GetRect())) taken.push_back(reminder.target()->GetRect());
+    if (reminder.Visible() && !IsEmpty(reminder.target()->GetRect())) fixed.push_back(reminder.target()->GetRect());
   }
+  std::vector<Rect> hints;
+  if (_normalHint.Visible()) hints.push_back(_normalHint.root()->GetRect());
 
   for (TutorialHintView& reminder : _reminders.All()) {
     const Rect& target = reminder.target()->GetRect();
@@ -156,27 +159,39 @@ void TutorialView::Place() {
     const std::array<Side, 4> sides{first, Opposite(first), upright ? Side::Right : Side::Above,
                                     upright ? Side::Left : Side::Below};
     const Size size{own.Width, own.Height};
-    // Where nothing fits, the spot that covers least.
+    const auto area = [](const Rect& spot, const std::vector<Rect>& rects) {
+      float covered = 0;
+      for (const Rect& other : rects) covered += OverlapArea(spot, other);
+      return covered;
+    };
+    // Where nothing fits, the spot that covers least of the screen's own controls.
     std::optional<std::pair<Spot, Side>> chosen;
     float least = std::numeric_limits<float>::infinity();
+    float crowded = 0;
     for (Side side : sides) {
       for (int slide : {0, -1, 1}) {
         const Spot spot = Beside(target, size, side, slide, screen);
         if (!spot.Inside) continue;
-        float covered = 0;
-        for (const Rect& other : taken) covered += OverlapArea(spot.Cloud, other);
-        if (covered < least) {
+        const float covered = area(spot.Cloud, fixed);
+        const float onHints = area(spot.Cloud, hints);
+        if (covered < least || (covered == least && onHints < crowded)) {
           least = covered;
+          crowded = onHints;
           chosen.emplace(spot, side);
         }
-        if (covered == 0) break;
+        if (covered == 0 && onHints == 0) break;
       }
-      if (least == 0) break;
+      if (least == 0 && crowded == 0) break;
     }
     if (!chosen) chosen.emplace(Beside(target, size, first, 0, screen), first);
     const auto& [spot, side] = *chosen;
+    // Its place is another hint's: rather than stand on it, or dodge onto the HUD, it waits until that one goes.
+    if (crowded > 0) {
+      reminder.Unplace();
+      continue;
+    }
     reminder.Place({spot.Cloud.X, spot.Cloud.Y}, side, spot.Tip);
-    taken.push_back(spot.Cloud);
+    hints.push_back(spot.Cloud);
   }
   _placing = false;
 }

@@ -12,7 +12,8 @@ namespace halcyon {
 
 // The central hint window and the reminders' clouds, over the menus and the HUD and under the event windows.
 // It places each shown cloud beside its control, on the side where it fits and covers neither a control that a hint
-// points at, nor the central window, nor a cloud placed before it.
+// points at, nor the central window, nor a cloud placed before it. A cloud whose best place another hint holds stays
+// out of sight until that hint goes, so that two notes never lie one on the other.
 class TutorialView : public Node, public ITutorialScreen {
   Q_OBJECT
   QML_ELEMENT
