@@ -44,7 +44,6 @@ class ArabsTest : public StoryTest {
     Stats().Culture().CurValue.SetValue(culture);
     Stats().Gold().CurValue.SetValue(gold);
   }
-  static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
   static const BattleContext& Battle() { return Battles().GetOrCreateEventBattle("103"); }
   static const std::array<float, 3>& Total() { return Blackboard().ArabicTotal; }
 };

@@ -39,7 +39,6 @@ class AttacksTest : public StoryTest {
     Diplomacy().AddCityRelationToPlayer(city, -10);
     return city;
   }
-  static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
   static const BattleContext& Battle(std::string_view id) { return Battles().GetOrCreateEventBattle(id); }
   static float Stat(const StatContext& stat) { return stat.CurValue.Value(); }
 };

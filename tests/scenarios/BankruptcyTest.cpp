@@ -16,7 +16,6 @@ class BankruptcyTest : public StoryTest {
     PassTurns(1);
   }
   static float Gold() { return Stats().Gold().CurValue.Value(); }
-  static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
   EventDialogView& Dialog() const { return *Screens().dialog(); }
 };
 

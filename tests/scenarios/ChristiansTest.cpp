@@ -47,7 +47,6 @@ class ChristiansTest : public StoryTest {
     ASSERT_FALSE(Started("CristianReforms"));
   }
   static std::string Number(float value) { return Texts().ReplaceNumber(value); }
-  static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
   static std::vector<float> EventModifiers() {
     std::vector<float> modifiers;
     for (const StatContext& stat : State().Stats) modifiers.push_back(FromEvents(stat));

@@ -22,7 +22,6 @@ class ColoniesTest : public StoryTest {
   }
   static RegionContext& Site() { return Regions().RequireRegion("middle_greece"); }
   static CityContext& Thebes() { return Diplomacy().RequireCity("thebes"); }
-  static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
 };
 
 struct Founding {

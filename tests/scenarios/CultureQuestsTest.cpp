@@ -28,7 +28,6 @@ class ReminderSpy final : public GameSystem, public ITutorial {
 
 class CultureQuestsTest : public StoryTest {
  protected:
-  static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
   static void Ally(std::string_view cityId) {
     CityContext& city = Diplomacy().RequireCity(cityId);
     Diplomacy().UnlockCity(city, CityStatus::Independent, 1000);

@@ -23,7 +23,6 @@ class DiplomacyIncidentsTest : public StoryTest {
     city.RelationToPlayer = relation;
     return city;
   }
-  static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
   static float Stat(const StatContext& stat) { return stat.CurValue.Value(); }
   static float Reward() { return static_cast<float>(Techs().CultureReward()); }
   static bool PressSubmit(EventScreens& screens) { return screens.dialog()->actionButton()->click(); }

@@ -22,7 +22,6 @@ class DoriansTest : public StoryTest {
     PassTurns(turns);
     ASSERT_EQ(Showing(), "battle DorianInvasion");
   }
-  static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
   static const BattleContext& Battle() { return Battles().GetOrCreateEventBattle("25"); }
 };
 

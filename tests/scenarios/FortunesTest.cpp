@@ -10,7 +10,6 @@ constexpr int CountdownTurns = 10;
 
 class FortunesTest : public StoryTest {
  protected:
-  static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
   static float Stat(const StatContext& stat) { return stat.CurValue.Value(); }
   static std::vector<StatContext*> AllStats() {
     StatSystem& stats = Stats();

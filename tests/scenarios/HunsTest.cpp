@@ -40,7 +40,6 @@ class HunsTest : public StoryTest {
     Close();
   }
   static std::string Number(float value) { return Texts().ReplaceNumber(value); }
-  static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
   static const BattleContext& Battle() { return Battles().GetOrCreateEventBattle("63"); }
   static TrialOutcome Outcome() { return Game().TrialStatus[Trial::Huns]; }
   static std::array<StatContext*, 6> AllStats() {

@@ -21,26 +21,12 @@ class JourneyTest : public StoryTest {
   // The world map and the victory unlock achievements, and no store runs under the tests.
   void TearDown() override { TakeLog(LogType::Warning, "achievement"); }
 
-  static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
-  static CityContext& Meet(std::string_view cityId) {
-    CityContext& city = Diplomacy().RequireCity(cityId);
-    Diplomacy().UnlockCity(city, CityStatus::Independent, 1000);
-    city.Explored.SetValue(true);
-    city.Enabled.SetValue(true);
-    return city;
-  }
   static void Ally(std::string_view cityId) { Diplomacy().SetCityAlliance(Meet(cityId), true); }
   // Taken by arms or bought: either way the city becomes a colony.
   static void Take(std::string_view cityId) {
     Meet(cityId).Status = CityStatus::Colony;
     ++Game().ConquredCities;
     Engine().OnCityConquered();
-  }
-  static void SetFleet(float ships, int limit) {
-    Game().FleetMaxModifier.SetValue(1);
-    Game().FleetRawMax.SetValue(limit);
-    Stats().CalculateFleet();
-    Stats().Fleet().CurValue.SetValue(ships);
   }
   // The world is open and the Scythians have come and gone.
   static void OpenTheWorld() {

@@ -9,7 +9,6 @@ constexpr int BonusTurns = 10;
 
 class MilestonesTest : public StoryTest {
  protected:
-  static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
   static std::vector<float> FromEventsOf(const std::vector<StatContext*>& stats) {
     std::vector<float> values;
     for (const StatContext* stat : stats) values.push_back(FromEvents(*stat));

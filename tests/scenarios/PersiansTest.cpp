@@ -48,7 +48,6 @@ class PersiansTest : public StoryTest {
     }
     return shown;
   }
-  static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
   static const BattleContext& Battle() { return Battles().GetOrCreateEventBattle("33"); }
   static std::string Number(float value) { return Texts().ReplaceNumber(value); }
 };

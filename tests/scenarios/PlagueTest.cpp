@@ -45,7 +45,6 @@ class PlagueTest : public StoryTest {
     ASSERT_FALSE(Started("Plague"));
   }
   static std::string Number(float value) { return Texts().ReplaceNumber(value); }
-  static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
   static float People() { return Stats().Population().CurValue.Value(); }
   static std::vector<float> EventModifiers() {
     std::vector<float> modifiers;

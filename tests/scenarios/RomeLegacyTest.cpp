@@ -28,7 +28,6 @@ class RomeLegacyTest : public StoryTest {
     TapIcon("RomeLegions");
     ASSERT_EQ(Showing(), "cards RomeLegions");
   }
-  static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
   static float Army() { return Game().AllianceDefenseArmy.Value(); }
 };
 

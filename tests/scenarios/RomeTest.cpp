@@ -60,7 +60,6 @@ class RomeTest : public StoryTest {
     game.PlayerWarPowerModifier.SetValue(1);
     Muster(army);
   }
-  static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
   static const BattleContext& Battle() { return Battles().GetOrCreateEventBattle("46"); }
   static float Gold() { return Stats().Gold().CurValue.Value(); }
 

@@ -51,7 +51,6 @@ class ScythiansTest : public StoryTest {
     Close();
   }
   static std::string Number(float value) { return Texts().ReplaceNumber(value); }
-  static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
   static const BattleContext& Battle() { return Battles().GetOrCreateEventBattle("57"); }
   static TrialOutcome Outcome() { return Game().TrialStatus[Trial::Scythians]; }
 };

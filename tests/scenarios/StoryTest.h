@@ -19,6 +19,22 @@ class StoryTest : public GameTest {
   void SaveLoad();
 
   static GameEventSystem& Engine() { return EventSystem(); }
+  static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
+  // Known, explored and open to diplomacy, on good terms.
+  static CityContext& Meet(std::string_view cityId) {
+    CityContext& city = Diplomacy().RequireCity(cityId);
+    Diplomacy().UnlockCity(city, CityStatus::Independent, 1000);
+    city.Explored.SetValue(true);
+    city.Enabled.SetValue(true);
+    return city;
+  }
+  // This many ships of this many at most.
+  static void SetFleet(float ships, int limit) {
+    Game().FleetMaxModifier.SetValue(1);
+    Game().FleetRawMax.SetValue(limit);
+    Stats().CalculateFleet();
+    Stats().Fleet().CurValue.SetValue(ships);
+  }
   EventScreens& Screens() const { return *Playing().eventScreens(); }
   // The window that the player sees on top, or nothing.
   EventWindowView* Top() const;

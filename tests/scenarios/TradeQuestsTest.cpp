@@ -11,24 +11,10 @@ std::string N(float number) { return Texts().ReplaceNumber(number); }
 
 class TradeQuestsTest : public StoryTest {
  protected:
-  static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
-  static CityContext& Meet(std::string_view cityId) {
-    CityContext& city = Diplomacy().RequireCity(cityId);
-    Diplomacy().UnlockCity(city, CityStatus::Independent, 1000);
-    city.Explored.SetValue(true);
-    city.Enabled.SetValue(true);
-    return city;
-  }
   static void Buy(CityContext& city) {
     city.Status = CityStatus::Colony;
     ++Game().ConquredCities;
     Engine().OnCityConquered();
-  }
-  static void SetFleet(float ships, int limit) {
-    Game().FleetMaxModifier.SetValue(1);
-    Game().FleetRawMax.SetValue(limit);
-    Stats().CalculateFleet();
-    Stats().Fleet().CurValue.SetValue(ships);
   }
 };
 

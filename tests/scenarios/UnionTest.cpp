@@ -24,7 +24,6 @@ class UnionTest : public StoryTest {
   // The world map and the victory unlock achievements, and no store runs under the tests.
   void TearDown() override { TakeLog(LogType::Warning, "achievement"); }
 
-  static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
   // The submit button of the plain window on top.
   void Submit() {
     ASSERT_EQ(Top(), Screens().dialog());

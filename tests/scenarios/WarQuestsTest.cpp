@@ -10,14 +10,6 @@ std::string N(float number) { return Texts().ReplaceNumber(number); }
 
 class WarQuestsTest : public StoryTest {
  protected:
-  static bool Started(std::string_view eventId) { return Engine().IsEventStarted(eventId); }
-  static CityContext& Meet(std::string_view cityId) {
-    CityContext& city = Diplomacy().RequireCity(cityId);
-    Diplomacy().UnlockCity(city, CityStatus::Independent, 1000);
-    city.Explored.SetValue(true);
-    city.Enabled.SetValue(true);
-    return city;
-  }
   static void Conquer(CityContext& city) {
     city.Status = CityStatus::Colony;
     ++Game().ConquredCities;
