@@ -87,7 +87,6 @@ Options ParseArguments(std::span<const std::string_view> arguments) {
   }
 
   if (!hasPlayer) Fail("--player is missing");
-  if (options.Player == PlayerKind::Careful) Fail("the careful player is not written yet");
   if (options.From) {
     // A save already holds its city, its difficulty and its paradigm.
     if (hasCity || hasDifficulty || options.Paradigm)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "careful/Careful.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Slider.h"
@@ -54,17 +55,37 @@ std::string PathOf(const Control& control) {
 }
 
 std::unique_ptr<Player> Player::Make(PlayerKind kind, std::uint32_t seed) {
-  if (kind == PlayerKind::Random) return std::make_unique<RandomPlayer>(seed);
+  switch (kind) {
+    case PlayerKind::Random: return std::make_unique<RandomPlayer>(seed);
+    case PlayerKind::Careful: return std::make_unique<CarefulPlayer>(seed);
+    case PlayerKind::Idle: break;
+  }
   return std::make_unique<IdlePlayer>(seed);
 }
 
-void Player::Press(Control& control) {
-  if (auto* slider = qobject_cast<Slider*>(&control)) {
-    slider->drag(slider->Minimum() + Fraction() * (slider->Maximum() - slider->Minimum()));
-  } else if (auto* button = qobject_cast<Button*>(&control)) {
-    button->press();
-    button->click();
+void Player::PlayTurn(Table& table) {
+  for (int press = PressesThisTurn(); press > 0 && !table.Over(); --press) {
+    const std::vector<Control*> controls = table.GameControls();
+    if (controls.empty()) break;
+    Control& chosen = Choose(controls);
+    if (auto* slider = qobject_cast<Slider*>(&chosen)) {
+      table.Pull(*slider, AnyPlaceOn(*slider));
+    } else {
+      table.Press(chosen);
+    }
   }
+}
+
+bool Player::Touch(Control& control) {
+  if (auto* slider = qobject_cast<Slider*>(&control)) return slider->drag(AnyPlaceOn(*slider));
+  auto* button = qobject_cast<Button*>(&control);
+  if (!button) return false;
+  button->press();
+  return button->click();
+}
+
+float Player::AnyPlaceOn(const Slider& slider) {
+  return slider.Minimum() + Fraction() * (slider.Maximum() - slider.Minimum());
 }
 
 int Player::Draw(int count) { return static_cast<int>(_chance() % static_cast<std::uint32_t>(count)); }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Arguments.h"
+#include "Table.h"
 #include "platform/controls/Control.h"
 
 namespace halcyon::campaign {
@@ -24,18 +25,22 @@ class Player {
 
   // Which of an open window's controls to press; there is at least one.
   virtual Control& Answer(std::span<Control* const> controls) = 0;
+  // The player's own doings of a turn, before it is ended. The game may be over when it returns.
+  virtual void PlayTurn(Table& table);
+
+  // A click, or for a slider a pull to a place of the player's choosing; false where the control refuses.
+  bool Touch(Control& control);
+
+ protected:
   // How many presses on the game itself this turn takes before it ends.
   virtual int PressesThisTurn() { return 0; }
   virtual Control& Choose(std::span<Control* const> controls) { return *controls.front(); }
 
-  // A click, or for a slider a pull to a place of the player's choosing.
-  void Press(Control& control);
-
- protected:
   // From 0 to count - 1.
   int Draw(int count);
   // From 0 to 1.
   float Fraction();
+  float AnyPlaceOn(const Slider& slider);
 
  private:
   std::mt19937 _chance;
@@ -57,6 +62,8 @@ class RandomPlayer final : public Player {
  public:
   using Player::Player;
   Control& Answer(std::span<Control* const> controls) override { return Choose(controls); }
+
+ private:
   int PressesThisTurn() override;
   Control& Choose(std::span<Control* const> controls) override { return *controls[Draw(controls.size())]; }
 };

@@ -11,6 +11,7 @@
 #include "Report.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
+#include "platform/controls/Button.h"
 #include "shell/SetupGameSystem.h"
 #include "state/Content.h"
 #include "state/ContentError.h"
@@ -35,7 +36,7 @@ class Fault : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class Campaign {
+class Campaign final : public Table {
  public:
   Campaign(const Options& options, std::uint32_t seed)
       : _options(options), _seed(seed), _player(Player::Make(options.Player, seed)) {}
@@ -56,7 +57,8 @@ class Campaign {
         _game.Reload();
         if (!Settle()) return Ending();
       }
-      if (!PlayTurn()) return Ending();
+      _player->PlayTurn(*this);
+      if (Over()) return Ending();
       if (!_game.EndTurnButton().click()) throw Fault("the turn cannot be ended");
       if (!Settle()) return Ending();
       if (_options.Trace) std::cerr << TraceLine() << '\n';
@@ -64,6 +66,27 @@ class Campaign {
   }
 
   std::string SaveText() const { return _game.SaveText(); }
+
+  bool Press(Control& control) override {
+    if (_options.Trace) std::cerr << "  press " << PathOf(control) << '\n';
+    auto* button = qobject_cast<Button*>(&control);
+    if (!button || !button->AcceptsInput()) return false;
+    button->press();
+    const bool clicked = button->click();
+    Settle();
+    return clicked;
+  }
+
+  bool Pull(Slider& slider, float value) override {
+    if (_options.Trace) std::cerr << "  pull " << PathOf(slider) << " to " << value << '\n';
+    const bool pulled = slider.drag(value);
+    Settle();
+    return pulled;
+  }
+
+  GameScene& Scene() const override { return _game.Playing(); }
+  std::vector<Control*> GameControls() const override { return _game.GameControls(); }
+  bool Over() const override { return _game.FinalScreenShown(); }
 
  private:
   PlayerProfile NewGameProfile() const {
@@ -77,20 +100,9 @@ class Campaign {
     return profile;
   }
 
-  // The player's own presses of the turn; false once the final screen shows.
-  bool PlayTurn() {
-    for (int press = _player->PressesThisTurn(); press > 0; --press) {
-      const std::vector<Control*> controls = _game.GameControls();
-      if (controls.empty()) break;
-      Press(_player->Choose(controls));
-      if (!Settle()) return false;
-    }
-    return true;
-  }
-
-  void Press(Control& control) {
-    if (_options.Trace) std::cerr << "  press " << PathOf(control) << '\n';
-    _player->Press(control);
+  void Answer(Control& control) {
+    if (_options.Trace) std::cerr << "  answer " << PathOf(control) << '\n';
+    _player->Touch(control);
   }
 
   // Steps until no window stands open, answering each; false once the final screen shows.
@@ -100,11 +112,11 @@ class Campaign {
     for (int presses = 0;;) {
       _game.Step();
       CheckFaults();
-      if (IsOver()) return false;
+      if (Over()) return false;
       const std::vector<Control*> controls = _game.WindowControls();
       if (!controls.empty()) {
         if (++presses > MostWindowPresses) throw Fault("the windows never stop opening: " + _game.DescribeWindows());
-        Press(_player->Answer(controls));
+        Answer(_player->Answer(controls));
         waited = quiet = 0;
       } else if (_game.WindowOpen()) {
         if (++waited > WindowPatience) throw Fault("a window with no way out: " + _game.DescribeWindows());
@@ -113,8 +125,6 @@ class Campaign {
       }
     }
   }
-
-  bool IsOver() const { return _game.FinalScreenShown(); }
 
   std::string Ending() const {
     const GameContext& game = Game();

@@ -1,0 +1,7 @@
+#include "Statesman.h"
+
+namespace halcyon::campaign {
+
+void Statesman::Deal(Table& /*table*/) {}
+
+}  // namespace halcyon::campaign
