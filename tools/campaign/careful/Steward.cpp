@@ -1,6 +1,7 @@
 #include "Steward.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -23,6 +24,8 @@ namespace {
 
 // What the city should grow by in a turn while it has room: a tenth of its people.
 constexpr float WantedGrowthShare = 0.1f;
+// The people beyond food and soldiers are shared out in this many handfuls.
+constexpr int Handfuls = 200;
 // Soldiers are raised over this many turns towards what the plan wants.
 constexpr float ArmyTurns = 4;
 // A purchase may take no more of the gold's growth than this share, what its upkeep asks included.
@@ -82,18 +85,41 @@ float WantedPopulationGrowth() {
   return std::clamp(population.CurValue.Value() * WantedGrowthShare, 1.0f, std::max(room, 0.0f));
 }
 
-// What a worker of the district is worth to the city, beyond feeding it and defending it: each stat that it adds to
-// counts by the share of that stat's growth it makes, so that the city grows evenly unless something is short.
-float Worth(const LocationContext& district) {
-  StatSystem& stats = Stats();
-  float worth = 0;
-  for (StatContext* stat : {&stats.Production(), &stats.Culture(), &stats.Gold()}) {
-    float need = 1;
-    if (stat == &stats.Gold() && stat->Growth.Value() < 0) need = 4;
-    worth += need * YieldPerWorker(district, *stat) / std::max(std::abs(stat->Growth.Value()), 1.0f);
+// The stats that the districts beyond food and soldiers make, and what the city expects each to grow by.
+class Prospect {
+ public:
+  // The growth that would be left without anyone at the centre or in these districts.
+  explicit Prospect(const std::vector<Post*>& posts) {
+    for (std::size_t i = 0; i < Wealth().size(); ++i) _growth[i] = Wealth()[i]->Growth.Value();
+    Add(Locations().Center(), -Locations().Center().CurPopulation.Value());
+    for (const Post* post : posts) Add(*post->District, -post->District->CurPopulation.Value());
   }
-  return worth;
-}
+
+  // What one more worker there adds: each stat counts by the share of its growth that he makes, so that the city
+  // grows evenly, however rich it is in any one of them.
+  float Worth(const LocationContext& district) const {
+    float worth = 0;
+    for (std::size_t i = 0; i < Wealth().size(); ++i) {
+      worth += YieldPerWorker(district, *Wealth()[i]) / std::max(_growth[i], 1.0f);
+    }
+    return worth;
+  }
+
+  void Add(const LocationContext& district, int workers) {
+    for (std::size_t i = 0; i < Wealth().size(); ++i) {
+      _growth[i] += static_cast<float>(workers) * YieldPerWorker(district, *Wealth()[i]);
+    }
+  }
+
+ private:
+  static const std::array<StatContext*, 3>& Wealth() {
+    static std::array<StatContext*, 3> stats;
+    stats = {&Stats().Production(), &Stats().Culture(), &Stats().Gold()};
+    return stats;
+  }
+
+  std::array<float, 3> _growth{};
+};
 
 template <typename Menu>
 std::optional<TreeCell*> CheapestOpen(Menu& menu, float funds, bool (*gate)(std::string_view)) {
@@ -153,16 +179,26 @@ void Steward::Staff(Table& table) {
                               barracks->Limit));
   }
 
-  // The rest where a worker is worth most; no district is given anyone who would do better at the centre.
-  const float atCenter = Worth(Locations().Center());
+  // The rest a few at a time where they are worth most, the centre taking all whom no district wants more.
   std::vector<Post*> rest;
   for (Post& post : posts) {
     const std::string& id = post.District->Model().Id;
     if (id != LocationIds::Fields && id != LocationIds::Harbor && id != LocationIds::Barracks) rest.push_back(&post);
   }
-  std::ranges::sort(rest, std::ranges::greater{}, [](const Post* post) { return Worth(*post->District); });
-  for (Post* post : rest) {
-    if (Worth(*post->District) > atCenter) give(post, post->Limit);
+  Prospect prospect(rest);
+  const LocationContext& center = Locations().Center();
+  const int handful = std::max(1, free / Handfuls);
+  while (free > 0) {
+    Post* best = nullptr;
+    for (Post* post : rest) {
+      if (post->Workers < post->Limit && (!best || prospect.Worth(*post->District) > prospect.Worth(*best->District)))
+        best = post;
+    }
+    const bool toCenter = !best || prospect.Worth(center) >= prospect.Worth(*best->District);
+    const int workers = toCenter ? std::min(handful, free) : std::min({handful, free, best->Limit - best->Workers});
+    prospect.Add(toCenter ? center : *best->District, workers);
+    if (!toCenter) best->Workers += workers;
+    free -= workers;
   }
 
   // Those who leave a district first, so that the others find hands free.
