@@ -6,6 +6,10 @@
 #include <utility>
 
 #include "careful/Careful.h"
+#include "economy/views/city/LocationView.h"
+#include "economy/views/tree/TreeCell.h"
+#include "world/views/diplomacy/CityCardView.h"
+#include "world/views/regions/RegionView.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Slider.h"
@@ -37,6 +41,16 @@ std::string TitleOf(const Control& control) {
   return {};
 }
 
+// Which one of a list a view stands for, by the id of its record: "(houses_1)".
+std::string ItemOf(const QObject& node) {
+  std::string id;
+  if (const auto* cell = qobject_cast<const TreeCell*>(&node)) id = cell->Shown().Record->Id;
+  if (const auto* district = qobject_cast<const LocationView*>(&node)) id = district->GetContext()->Model().Id;
+  if (const auto* city = qobject_cast<const CityCardView*>(&node)) id = city->GetContext()->Model().Id;
+  if (const auto* region = qobject_cast<const RegionView*>(&node)) id = region->GetContext()->Model().Id;
+  return id.empty() ? id : "(" + id + ")";
+}
+
 int Nesting(const QObject& object) {
   int depth = 0;
   for (const QObject* parent = object.parent(); parent; parent = parent->parent()) ++depth;
@@ -49,7 +63,8 @@ std::string PathOf(const Control& control) {
   std::string path;
   for (const QObject* node = &control; node && node->parent(); node = node->parent()) {
     const QByteArray name = NameOf(*node);
-    path.insert(0, "." + (name.isEmpty() ? std::string(node->metaObject()->className()) : name.toStdString()));
+    path.insert(0, "." + (name.isEmpty() ? std::string(node->metaObject()->className()) : name.toStdString()) +
+                       ItemOf(*node));
   }
   return path.empty() ? path : path.substr(1);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "Hands.h"
@@ -24,6 +25,8 @@ namespace {
 
 // What the city should grow by in a turn while it has room: a tenth of its people.
 constexpr float WantedGrowthShare = 0.1f;
+// How much more a coin counts than a stone while the upkeep of the next building is beyond the treasury's growth.
+constexpr float GoldShortNeed = 3;
 // The people beyond food and soldiers are shared out in this many handfuls.
 constexpr int Handfuls = 200;
 // Soldiers are raised over this many turns towards what the plan wants.
@@ -31,8 +34,39 @@ constexpr float ArmyTurns = 4;
 // A purchase may take no more of the gold's growth than this share, what its upkeep asks included.
 constexpr float UpkeepShareOfIncome = 0.5f;
 
-// The technologies that open each city's way to the world map, worth saving for.
-bool IsGate(std::string_view levelId) { return levelId == "philosopher_stone_1" || levelId == "diarchy_1"; }
+// A purchase worth saving for is one that the income of so many turns pays.
+constexpr float SavingTurns = 12;
+
+// What opens the city's way to the world map.
+std::string_view WayToTheMap(std::string_view cityId) {
+  if (cityId == "athens") return "philosopher_stone_1";
+  if (cityId == "sparta") return "diarchy_1";
+  return "dicterion_1";
+}
+
+// The level, and every level of either tree that must come before it, as the details of its card list them.
+std::set<const TreeRecord*> AndWhatLeadsTo(std::string_view levelId) {
+  std::set<const TreeRecord*> wanted;
+  std::vector<const TreeRecord*> open;
+  const auto want = [&](const TreeRecord* level) {
+    if (wanted.insert(level).second) open.push_back(level);
+  };
+  if (const TechContext* tech = Techs().FindContext(levelId)) want(&tech->Model());
+  if (const ConstructionContext* building = Constructions().FindContext(levelId)) want(&building->Model());
+  while (!open.empty()) {
+    const TreeRecord* level = open.back();
+    open.pop_back();
+    for (const TechContext& tech : State().Techs) {
+      const Tech& record = tech.Model();
+      if (std::ranges::count(record.UnlockTeches, level) || std::ranges::count(record.UnlockConstructions, level))
+        want(&record);
+    }
+    for (const ConstructionContext& building : State().Constructions) {
+      if (std::ranges::count(building.Model().UnlockConstructions, level)) want(&building.Model());
+    }
+  }
+  return wanted;
+}
 
 // A district that the player staffs, and how many it is given.
 struct Post {
@@ -89,7 +123,7 @@ float WantedPopulationGrowth() {
 class Prospect {
  public:
   // The growth that would be left without anyone at the centre or in these districts.
-  explicit Prospect(const std::vector<Post*>& posts) {
+  explicit Prospect(const std::vector<Post*>& posts, float goldNeed) : _goldNeed(goldNeed) {
     for (std::size_t i = 0; i < Wealth().size(); ++i) _growth[i] = Wealth()[i]->Growth.Value();
     Add(Locations().Center(), -Locations().Center().CurPopulation.Value());
     for (const Post* post : posts) Add(*post->District, -post->District->CurPopulation.Value());
@@ -100,7 +134,8 @@ class Prospect {
   float Worth(const LocationContext& district) const {
     float worth = 0;
     for (std::size_t i = 0; i < Wealth().size(); ++i) {
-      worth += YieldPerWorker(district, *Wealth()[i]) / std::max(_growth[i], 1.0f);
+      const float need = Wealth()[i] == &Stats().Gold() ? _goldNeed : 1;
+      worth += need * YieldPerWorker(district, *Wealth()[i]) / std::max(_growth[i], 1.0f);
     }
     return worth;
   }
@@ -118,21 +153,26 @@ class Prospect {
     return stats;
   }
 
+  float _goldNeed;
   std::array<float, 3> _growth{};
 };
 
+// The card to buy next: the cheapest that is open, unless a step on the way to the world map is open and the income
+// of a few turns pays for it, in which case that one is saved for. Nothing while the funds fall short.
 template <typename Menu>
-std::optional<TreeCell*> CheapestOpen(Menu& menu, float funds, bool (*gate)(std::string_view)) {
-  TreeCell* chosen = nullptr;
+TreeCell* NextPurchase(Menu& menu, const StatContext& funds, const std::set<const TreeRecord*>& wanted) {
+  TreeCell* cheapest = nullptr;
+  TreeCell* onTheWay = nullptr;
   for (int i = 0; i < menu.cells()->Count(); ++i) {
     TreeCell& cell = menu.cells()->At(i);
     const TreeLevel& level = cell.Shown();
     if (level.Done || !level.Open) continue;
-    if (gate && gate(level.Record->Id)) return &cell;
-    if (!chosen || level.Cost < chosen->Shown().Cost) chosen = &cell;
+    if (!cheapest || level.Cost < cheapest->Shown().Cost) cheapest = &cell;
+    if (wanted.contains(level.Record) && (!onTheWay || level.Cost < onTheWay->Shown().Cost)) onTheWay = &cell;
   }
-  if (!chosen || chosen->Shown().Cost > funds) return std::nullopt;
-  return chosen;
+  const float reach = funds.CurValue.Value() + SavingTurns * std::max(funds.Growth.Value(), 0.0f);
+  TreeCell* chosen = onTheWay && onTheWay->Shown().Cost <= reach ? onTheWay : cheapest;
+  return chosen && chosen->Shown().Ready ? chosen : nullptr;
 }
 
 }  // namespace
@@ -185,7 +225,7 @@ void Steward::Staff(Table& table) {
     const std::string& id = post.District->Model().Id;
     if (id != LocationIds::Fields && id != LocationIds::Harbor && id != LocationIds::Barracks) rest.push_back(&post);
   }
-  Prospect prospect(rest);
+  Prospect prospect(rest, _goldShort ? GoldShortNeed : 1);
   const LocationContext& center = Locations().Center();
   const int handful = std::max(1, free / Handfuls);
   while (free > 0) {
@@ -211,9 +251,9 @@ void Steward::Research(Table& table) {
   TechMenu& menu = *scene.techMenu();
   const OpenMenu open(table, *scene.hud()->showTechs(), *menu.close());
   if (!open.Shown()) return;
-  while (const std::optional<TreeCell*> cell = CheapestOpen(menu, Stats().Culture().CurValue.Value(), IsGate)) {
-    if (!(*cell)->Shown().Ready) break;
-    table.Press(*(*cell)->button());
+  const std::set<const TreeRecord*> wanted = AndWhatLeadsTo(WayToTheMap(Home().Id));
+  while (TreeCell* cell = NextPurchase(menu, Stats().Culture(), wanted)) {
+    table.Press(*cell->button());
     if (!table.Press(*menu.action())) break;
   }
 }
@@ -223,12 +263,13 @@ void Steward::Build(Table& table) {
   ConstructionMenu& menu = *scene.constructionMenu();
   const OpenMenu open(table, *scene.hud()->showConstructions(), *menu.close());
   if (!open.Shown()) return;
-  while (const std::optional<TreeCell*> cell = CheapestOpen(menu, Stats().Production().CurValue.Value(), nullptr)) {
-    const TreeLevel& level = (*cell)->Shown();
-    const float upkeep = Constructions().GetConstructionUpkeep(*Constructions().FindContext(level.Record->Id));
-    const float income = Stats().Gold().Growth.Value();
-    if (!level.Ready || upkeep > std::max(income, 0.0f) * UpkeepShareOfIncome) break;
-    table.Press(*(*cell)->button());
+  const std::set<const TreeRecord*> wanted = AndWhatLeadsTo(WayToTheMap(Home().Id));
+  _goldShort = false;
+  while (TreeCell* cell = NextPurchase(menu, Stats().Production(), wanted)) {
+    const float upkeep = Constructions().GetConstructionUpkeep(*Constructions().FindContext(cell->Shown().Record->Id));
+    _goldShort = upkeep > std::max(Stats().Gold().Growth.Value(), 0.0f) * UpkeepShareOfIncome;
+    if (_goldShort) break;
+    table.Press(*cell->button());
     if (!table.Press(*menu.action())) break;
   }
 }

@@ -21,6 +21,8 @@ class Steward {
   void Build(Table& table);
 
   Plan& _plan;
+  // The last building that was affordable waited for the gold to keep it up.
+  bool _goldShort = false;
 };
 
 }  // namespace halcyon::campaign
