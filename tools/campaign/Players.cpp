@@ -8,11 +8,11 @@
 #include "careful/Careful.h"
 #include "economy/views/city/LocationView.h"
 #include "economy/views/tree/TreeCell.h"
-#include "world/views/diplomacy/CityCardView.h"
-#include "world/views/regions/RegionView.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Slider.h"
+#include "world/views/diplomacy/CityCardView.h"
+#include "world/views/regions/RegionView.h"
 
 namespace halcyon::campaign {
 namespace {
@@ -63,8 +63,8 @@ std::string PathOf(const Control& control) {
   std::string path;
   for (const QObject* node = &control; node && node->parent(); node = node->parent()) {
     const QByteArray name = NameOf(*node);
-    path.insert(0, "." + (name.isEmpty() ? std::string(node->metaObject()->className()) : name.toStdString()) +
-                       ItemOf(*node));
+    path.insert(
+        0, "." + (name.isEmpty() ? std::string(node->metaObject()->className()) : name.toStdString()) + ItemOf(*node));
   }
   return path.empty() ? path : path.substr(1);
 }
