@@ -13,13 +13,26 @@ class Counsel {
  public:
   explicit Counsel(Plan& plan) : _plan(plan) {}
 
-  // Renews the plan's reserves from what the event icons and the overview show, and sets the army's pay.
+  // Renews the plan's reserves from what the event icons and the overview show, sets the army's pay, and goes back
+  // to the windows of the trials that take payments while their countdown runs.
   void Foresee(Table& table);
   // Which of an open window's controls to press; there is at least one.
   Control& Answer(std::span<Control* const> controls);
 
  private:
+  // The gold and the soldiers that the running trials ask for.
+  void Reckon();
+  // Opens again the windows of the trials where something may be paid this turn.
+  void Revisit(Table& table);
+  // Raises the army's pay while a battle is near, and lowers it again after.
+  void SetPay(Table& table);
+
+  // Rome's strength when last read, to tell how fast its legions grow.
+  float RomeGrowth();
+
   Plan& _plan;
+  float _romeSeen = 0;
+  int _romeSeenTurn = 0;
 };
 
 }  // namespace halcyon::campaign
