@@ -31,8 +31,10 @@ constexpr float GoldShortNeed = 3;
 constexpr int Handfuls = 200;
 // Soldiers are raised over this many turns towards what the plan wants.
 constexpr float ArmyTurns = 4;
-// A purchase may take no more of the gold's growth than this share, what its upkeep asks included.
+// A building's upkeep may take this share of the treasury's growth, and beyond that what the gold laid up above the
+// plan's reserve would pay for so many turns, while the income grows into it.
 constexpr float UpkeepShareOfIncome = 0.5f;
+constexpr float UpkeepTurnsOfSavings = 40;
 
 // A purchase worth saving for is one that the income of so many turns pays.
 constexpr float SavingTurns = 12;
@@ -267,7 +269,9 @@ void Steward::Build(Table& table) {
   _goldShort = false;
   while (TreeCell* cell = NextPurchase(menu, Stats().Production(), wanted)) {
     const float upkeep = Constructions().GetConstructionUpkeep(*Constructions().FindContext(cell->Shown().Record->Id));
-    _goldShort = upkeep > std::max(Stats().Gold().Growth.Value(), 0.0f) * UpkeepShareOfIncome;
+    const StatContext& gold = Stats().Gold();
+    const float savings = std::max(gold.CurValue.Value() - _plan.GoldReserve, 0.0f);
+    _goldShort = upkeep > std::max(gold.Growth.Value(), 0.0f) * UpkeepShareOfIncome + savings / UpkeepTurnsOfSavings;
     if (_goldShort) break;
     table.Press(*cell->button());
     if (!table.Press(*menu.action())) break;
