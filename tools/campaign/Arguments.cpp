@@ -73,7 +73,8 @@ Options ParseArguments(std::span<const std::string_view> arguments) {
     } else if (option == "--until") {
       options.Until = Number(option, value(), 1);
     } else if (option == "--save") {
-      options.Save = value();
+      // A bare name has no folder for the file to be written beside.
+      options.Save = std::filesystem::absolute(value());
     } else if (option == "--reload") {
       options.Reload = true;
     } else if (option == "--trace") {
