@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Arguments.h"
+#include "Chronicle.h"
 #include "HeadlessGame.h"
 #include "Players.h"
 #include "Report.h"
@@ -52,6 +53,7 @@ class Campaign final : public Table {
     if (!Settle()) return Ending();
     for (;;) {
       CheckTurn();
+      _chronicle.Observe();
       if (_options.Until && Game().Turn.Value() >= *_options.Until) return "running";
       if (_options.Reload) {
         _game.Reload();
@@ -66,6 +68,7 @@ class Campaign final : public Table {
   }
 
   std::string SaveText() const { return _game.SaveText(); }
+  Chronicle& History() { return _chronicle; }
 
   bool Press(Control& control) override {
     if (_options.Trace) std::cerr << "  press " << PathOf(control) << '\n';
@@ -146,6 +149,7 @@ class Campaign final : public Table {
   std::unique_ptr<Player> _player;
   FaultWatch _watch;
   HeadlessGame _game;
+  Chronicle _chronicle;
 };
 
 std::optional<std::string> ReadSaveFile(const std::optional<std::filesystem::path>& file) {
@@ -171,7 +175,9 @@ int Run(const Options& options) {
       std::cerr << "halcyon-campaign: seed " << seed << ", turn " << turn << ": " << fault.what() << '\n';
       return ExitFault;
     }
-    std::cout << Summary(options, seed, result).dump() << std::endl;
+    nlohmann::ordered_json summary = Summary(options, seed, result);
+    summary.update(campaign.History().Close());
+    std::cout << summary.dump() << std::endl;
     if (options.Save && Files::WriteAtomically(*options.Save, campaign.SaveText())) {
       std::cerr << "halcyon-campaign: cannot write " << options.Save->string() << '\n';
       return ExitFault;
