@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "Chronicle.h"
+#include "economy/TechSystem.h"
+#include "scenarios/StoryTest.h"
+#include "world/DiplomacySystem.h"
 
 namespace halcyon::campaign {
 namespace {
@@ -149,6 +152,40 @@ TEST(ChronicleTest, TheSeriesHasOneLineATurnWithTheLatestLook) {
   look.Army = 30;
   chronicle.Note(look);
   EXPECT_EQ(chronicle.SeriesText(), "turn,population,income,army\n1,8,2.5,0\n2,10,2.5,30\n");
+}
+
+class ChronicleLookTest : public StoryTest {};
+
+TEST_F(ChronicleLookTest, ALookReadsTheCitiesTheQuestsTheTreesAndTheCapFromTheGame) {
+  BeginWithQuests("sparta");
+  const std::vector<QuestRun> chain = Chronicle::HomeChain();
+  ASSERT_EQ(chain.size(), 2);
+  const Glance first = Chronicle::Look(chain);
+  EXPECT_EQ(first.Quests, std::vector<std::string>{"SourceOfSlaves"});
+  EXPECT_FALSE(first.WorldOpened);
+  EXPECT_TRUE(first.AtCap.empty());
+
+  DiplomacySystem& diplomacy = Diplomacy();
+  diplomacy.SetCityAlliance(Meet("larissa"), true);
+  CityContext& knossos = Meet("knossos");
+  knossos.ConquerLevel.SetValue(DiplomacySystem::ConqueredLevel);
+  diplomacy.TryConquerAsColony(knossos);
+  CityContext& pella = Meet("pella");
+  pella.BuyLevel.SetValue(1);
+  pella.ConquerLevel.SetValue(DiplomacySystem::ConqueredLevel);
+  diplomacy.TryConquerAsColony(pella);
+  Meet("corinth").TradeType = TradeType::Buy;
+  Techs().ResearchTech("crops_1", false);
+  Stats().Gold().CurValue.SetValue(3e9f);
+
+  const Glance later = Chronicle::Look(chain);
+  EXPECT_EQ(later.Allies, std::vector<std::string>{"larissa"});
+  EXPECT_EQ(later.Conquered, std::vector<std::string>{"knossos"});
+  EXPECT_EQ(later.Bought, std::vector<std::string>{"pella"});
+  EXPECT_EQ(later.Trading, std::vector<std::string>{"corinth"});
+  EXPECT_EQ(later.Researched, first.Researched + 1);
+  EXPECT_EQ(later.AtCap, "gold");
+  EXPECT_FALSE(later.TechsDone);
 }
 
 }  // namespace
