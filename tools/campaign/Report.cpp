@@ -75,6 +75,14 @@ nlohmann::ordered_json Summary(const Options& options, std::uint32_t seed, std::
   };
 }
 
+std::optional<std::string> MissedExpectation(Expectation expect, std::string_view result) {
+  if (expect == Expectation::Survive && result == "defeat") return "expected to survive, but was defeated";
+  if (expect == Expectation::Win && result != "domination") {
+    return "expected to win by domination, but the result is " + std::string(result);
+  }
+  return std::nullopt;
+}
+
 std::string TraceLine() {
   std::string line = fmt::format("turn {}:", Game().Turn.Value());
   for (const StatContext* stat : SixStats()) {

@@ -24,6 +24,7 @@ namespace {
 
 constexpr int ExitFault = 1;
 constexpr int ExitUsage = 2;
+constexpr int ExitExpectation = 3;
 // Frames a window may stand open with nothing to press before it counts as a trap.
 constexpr int WindowPatience = 120;
 // A player's pace: the frames after a press before the next, in which glides and fades run out.
@@ -161,6 +162,7 @@ std::optional<std::string> ReadSaveFile(const std::optional<std::filesystem::pat
 
 int Run(const Options& options) {
   const UserFolders folders;
+  bool expectationMissed = false;
   const std::optional<std::string> saveText = ReadSaveFile(options.From);
   for (int game = 0; game < options.Games; ++game) {
     const std::uint32_t seed = options.Seed + static_cast<std::uint32_t>(game);
@@ -182,8 +184,16 @@ int Run(const Options& options) {
       std::cerr << "halcyon-campaign: cannot write " << options.Save->string() << '\n';
       return ExitFault;
     }
+    if (options.Series && Files::WriteAtomically(*options.Series, campaign.History().SeriesText())) {
+      std::cerr << "halcyon-campaign: cannot write " << options.Series->string() << '\n';
+      return ExitFault;
+    }
+    if (const std::optional<std::string> missed = MissedExpectation(options.Expect, result)) {
+      std::cerr << "halcyon-campaign: seed " << seed << ", turn " << Game().Turn.Value() << ": " << *missed << '\n';
+      expectationMissed = true;
+    }
   }
-  return EXIT_SUCCESS;
+  return expectationMissed ? ExitExpectation : EXIT_SUCCESS;
 }
 
 }  // namespace
