@@ -15,6 +15,8 @@ constexpr std::array<std::pair<std::string_view, DifficultyLevel>, 3> Difficulti
     {{"easy", DifficultyLevel::Easy}, {"normal", DifficultyLevel::Normal}, {"hard", DifficultyLevel::Hard}}};
 constexpr std::array<std::pair<std::string_view, PlayerKind>, 3> Players{
     {{"idle", PlayerKind::Idle}, {"random", PlayerKind::Random}, {"careful", PlayerKind::Careful}}};
+constexpr std::array<std::pair<std::string_view, Expectation>, 2> Expectations{
+    {{"survive", Expectation::Survive}, {"win", Expectation::Win}}};
 
 template <typename... Args>
 [[noreturn]] void Fail(fmt::format_string<Args...> message, Args&&... args) {
@@ -73,7 +75,12 @@ Options ParseArguments(std::span<const std::string_view> arguments) {
     } else if (option == "--until") {
       options.Until = Number(option, value(), 1);
     } else if (option == "--save") {
-      options.Save = value();
+      // A bare name has no folder for the file to be written beside.
+      options.Save = std::filesystem::absolute(value());
+    } else if (option == "--series") {
+      options.Series = std::filesystem::absolute(value());
+    } else if (option == "--expect") {
+      options.Expect = Choose<Expectation>(option, value(), Expectations);
     } else if (option == "--reload") {
       options.Reload = true;
     } else if (option == "--trace") {
@@ -96,6 +103,9 @@ Options ParseArguments(std::span<const std::string_view> arguments) {
     if (!hasDifficulty) Fail("--difficulty is missing");
   }
   if (options.Save && options.Games > 1) Fail("--save writes one game, so it takes no --games");
+  if (options.Series && options.Games > 1) Fail("--series writes one game, so it takes no --games");
+  if (options.Expect != Expectation::Nothing && options.Until)
+    Fail("--expect judges whole games, so it takes no --until");
   return options;
 }
 

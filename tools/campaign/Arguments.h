@@ -13,6 +13,8 @@
 namespace halcyon::campaign {
 
 enum class PlayerKind { Idle, Random, Careful };
+// What a game must reach for the program to exit with 0: anything, no defeat, or a win by domination.
+enum class Expectation { Nothing, Survive, Win };
 
 struct Options {
   std::string City;
@@ -24,6 +26,8 @@ struct Options {
   std::optional<std::filesystem::path> From;
   std::optional<int> Until;
   std::optional<std::filesystem::path> Save;
+  std::optional<std::filesystem::path> Series;
+  Expectation Expect = Expectation::Nothing;
   bool Reload = false;
   bool Trace = false;
   // Only the usage is wanted.
@@ -39,7 +43,7 @@ class ArgumentError : public std::runtime_error {
 inline constexpr std::string_view Usage =
     "usage: halcyon-campaign --city athens|sparta|corinth --difficulty easy|normal|hard --player idle|random|careful\n"
     "                        [--paradigm ID] [--seed N] [--games N] [--from SAVE] [--until TURN] [--save FILE]\n"
-    "                        [--reload] [--trace]";
+    "                        [--reload] [--trace] [--series FILE] [--expect survive|win]";
 
 // The arguments after the program's name. Throws ArgumentError.
 Options ParseArguments(std::span<const std::string_view> arguments);

@@ -49,11 +49,10 @@ std::optional<std::string> FirstNonFinite(const T& saved, std::string_view owner
   return found;
 }
 
-int Score(std::string_view result) {
-  const GameContext& game = Game();
-  const bool won = result == "time" || result == "domination";
-  return Goals::Score(game, won, won ? Goals::WinGrade(game) : 0);
-}
+bool IsWin(std::string_view result) { return result == "time" || result == "domination"; }
+
+// 5 for the best medal, 0 without a victory.
+int Grade(std::string_view result) { return IsWin(result) ? Goals::WinGrade(Game()) : 0; }
 
 }  // namespace
 
@@ -70,9 +69,18 @@ nlohmann::ordered_json Summary(const Options& options, std::uint32_t seed, std::
       {"turn", game.Turn.Value()},
       {"result", result},
       {"trials", trials},
-      {"score", Score(result)},
+      {"score", Goals::Score(game, IsWin(result), Grade(result))},
+      {"grade", Grade(result)},
       {"population", SafeFloorToInt(Stats().Population().CurValue.Value())},
   };
+}
+
+std::optional<std::string> MissedExpectation(Expectation expect, std::string_view result) {
+  if (expect == Expectation::Survive && result == "defeat") return "expected to survive, but was defeated";
+  if (expect == Expectation::Win && result != "domination") {
+    return "expected to win by domination, but the result is " + std::string(result);
+  }
+  return std::nullopt;
 }
 
 std::string TraceLine() {

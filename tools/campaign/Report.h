@@ -16,6 +16,9 @@ namespace halcyon::campaign {
 // The one line a game: who played what, how far, and how it ended.
 nlohmann::ordered_json Summary(const Options& options, std::uint32_t seed, std::string_view result);
 
+// What a game that ended so fell short of, if anything.
+std::optional<std::string> MissedExpectation(Expectation expect, std::string_view result);
+
 // The turn's stats and the events started, for standard error.
 std::string TraceLine();
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Arguments.h"
+#include "Chronicle.h"
 #include "HeadlessGame.h"
 #include "Players.h"
 #include "Report.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int ExitFault = 1;
 constexpr int ExitUsage = 2;
+constexpr int ExitExpectation = 3;
 // Frames a window may stand open with nothing to press before it counts as a trap.
 constexpr int WindowPatience = 120;
 // A player's pace: the frames after a press before the next, in which glides and fades run out.
@@ -52,6 +54,7 @@ class Campaign final : public Table {
     if (!Settle()) return Ending();
     for (;;) {
       CheckTurn();
+      _chronicle.Observe();
       if (_options.Until && Game().Turn.Value() >= *_options.Until) return "running";
       if (_options.Reload) {
         _game.Reload();
@@ -66,6 +69,7 @@ class Campaign final : public Table {
   }
 
   std::string SaveText() const { return _game.SaveText(); }
+  Chronicle& History() { return _chronicle; }
 
   bool Press(Control& control) override {
     if (_options.Trace) std::cerr << "  press " << PathOf(control) << '\n';
@@ -146,6 +150,7 @@ class Campaign final : public Table {
   std::unique_ptr<Player> _player;
   FaultWatch _watch;
   HeadlessGame _game;
+  Chronicle _chronicle;
 };
 
 std::optional<std::string> ReadSaveFile(const std::optional<std::filesystem::path>& file) {
@@ -157,6 +162,7 @@ std::optional<std::string> ReadSaveFile(const std::optional<std::filesystem::pat
 
 int Run(const Options& options) {
   const UserFolders folders;
+  bool expectationMissed = false;
   const std::optional<std::string> saveText = ReadSaveFile(options.From);
   for (int game = 0; game < options.Games; ++game) {
     const std::uint32_t seed = options.Seed + static_cast<std::uint32_t>(game);
@@ -171,13 +177,23 @@ int Run(const Options& options) {
       std::cerr << "halcyon-campaign: seed " << seed << ", turn " << turn << ": " << fault.what() << '\n';
       return ExitFault;
     }
-    std::cout << Summary(options, seed, result).dump() << std::endl;
+    nlohmann::ordered_json summary = Summary(options, seed, result);
+    summary.update(campaign.History().Close());
+    std::cout << summary.dump() << std::endl;
     if (options.Save && Files::WriteAtomically(*options.Save, campaign.SaveText())) {
       std::cerr << "halcyon-campaign: cannot write " << options.Save->string() << '\n';
       return ExitFault;
     }
+    if (options.Series && Files::WriteAtomically(*options.Series, campaign.History().SeriesText())) {
+      std::cerr << "halcyon-campaign: cannot write " << options.Series->string() << '\n';
+      return ExitFault;
+    }
+    if (const std::optional<std::string> missed = MissedExpectation(options.Expect, result)) {
+      std::cerr << "halcyon-campaign: seed " << seed << ", turn " << Game().Turn.Value() << ": " << *missed << '\n';
+      expectationMissed = true;
+    }
   }
-  return EXIT_SUCCESS;
+  return expectationMissed ? ExitExpectation : EXIT_SUCCESS;
 }
 
 }  // namespace
