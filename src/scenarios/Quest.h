@@ -43,6 +43,8 @@ class Quest : public GameEvent {
   // Goals. A technology that the home city's tree lacks is never researched.
   static bool IsResearched(std::string_view techId);
   static bool ScythiansDecided();
+  // The last quests of Greece are met on its own map, before the world's opens.
+  static bool OnTheMapOfGreece() { return Game().OpenedMapId.Value() == OpenedMap::Greece; }
   // The allies and the conquered or bought cities.
   static int United();
 

@@ -158,11 +158,12 @@ TEST_F(CultureQuestsTest, PhilosophyLeadsToTheUnionOfGreeceAndItsRoomForCitizens
   }
   ASSERT_EQ(Diplomacy().GetUnitedCitiesCount(), 10);
   Engine().TryCompleteEvent("UnionGreece", false);
-  EXPECT_TRUE(Started("UnionGreece")) << "Still on the map of Greece";
-  Game().OpenedMapId.SetValue(OpenedMap::World);
-  Engine().TryCompleteEvent("UnionGreece", false);
   EXPECT_TRUE(Started("UnionGreece")) << "The Scythians are still to come";
   Game().TrialStatus[Trial::Scythians] = TrialOutcome::Failed;
+  Game().OpenedMapId.SetValue(OpenedMap::World);
+  Engine().TryCompleteEvent("UnionGreece", false);
+  EXPECT_TRUE(Started("UnionGreece")) << "Never on the world map";
+  Game().OpenedMapId.SetValue(OpenedMap::Greece);
   SetPopulation(5000, 5000);
   Engine().TryCompleteEvent("UnionGreece", false);
   ASSERT_EQ(Showing(), "dialog UnionGreece");

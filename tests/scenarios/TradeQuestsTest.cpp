@@ -102,10 +102,13 @@ TEST_F(TradeQuestsTest, FromTheFirstRoutesToBuyingGreece) {
   EXPECT_EQ(Message(), Text("event_descr_BuyingGreece"));
   Close();
   for (const char* id : {"pella", "rhodes", "ephesus", "sardis", "troy", "miletus"}) Buy(Meet(id));
-  Game().OpenedMapId.SetValue(OpenedMap::World);
   Engine().OnCityConquered();
   EXPECT_TRUE(Started("BuyingGreece")) << "The Scythians are still to come";
   Game().TrialStatus[Trial::Scythians] = TrialOutcome::Failed;
+  Game().OpenedMapId.SetValue(OpenedMap::World);
+  Engine().OnCityConquered();
+  EXPECT_EQ(Showing(), "none") << "Never on the world map";
+  Game().OpenedMapId.SetValue(OpenedMap::Greece);
   PassTurns(1);
   ASSERT_EQ(Showing(), "dialog BuyingGreece");
   EXPECT_EQ(Message(), Text("event_result_BuyingGreece"));

@@ -79,11 +79,14 @@ TEST_F(WarQuestsTest, FromMesseneToTheConquestOfGreece) {
   Close();
   EXPECT_TRUE(Game().ConquerFromOneAttack);
   for (const char* id : {"pella", "rhodes", "ephesus", "sardis", "troy", "miletus"}) Conquer(Meet(id));
-  Game().OpenedMapId.SetValue(OpenedMap::World);
   ASSERT_GE(Diplomacy().GetUnlockedCitiesCount(), 10);
   Engine().OnCityConquered();
   EXPECT_TRUE(Started("GreeceConquest")) << "The Scythians are still to come";
   Game().TrialStatus[Trial::Scythians] = TrialOutcome::Won;
+  Game().OpenedMapId.SetValue(OpenedMap::World);
+  Engine().OnCityConquered();
+  EXPECT_EQ(Showing(), "none") << "Never on the world map";
+  Game().OpenedMapId.SetValue(OpenedMap::Greece);
   PassTurns(1);
   ASSERT_EQ(Showing(), "dialog GreeceConquest");
   EXPECT_EQ(Message(), Text("event_134_result_1") + "\n" + Text("event_134_result_3"));

@@ -128,7 +128,7 @@ std::string ClassicAge::Result() const { return Text("event_69_result", Number(s
 // UnionGreece
 
 bool UnionGreece::CanFinish() const {
-  return Game().IsWorldOpened() && Diplomacy().GetUnitedCitiesCount() >= TargetCities && ScythiansDecided();
+  return OnTheMapOfGreece() && Diplomacy().GetUnitedCitiesCount() >= TargetCities && ScythiansDecided();
 }
 
 // The limit rises after the people are added, so a full city gains none of them yet.

@@ -136,7 +136,7 @@ std::string LuxuryLife::Result() const {
 // BuyingGreece
 
 bool BuyingGreece::CanFinish() const {
-  return Game().IsWorldOpened() && United() >= Targets && Diplomacy().GetUnlockedCitiesCount() >= Targets &&
+  return OnTheMapOfGreece() && United() >= Targets && Diplomacy().GetUnlockedCitiesCount() >= Targets &&
          ScythiansDecided();
 }
 

@@ -77,7 +77,7 @@ std::string SpartaReforms::Result() const { return Text("event_133_result", Numb
 void GreeceConquest::RunEffect() const { Game().ConquerFromOneAttack = true; }
 
 bool GreeceConquest::CanFinish() const {
-  return Game().IsWorldOpened() && United() >= Targets && Diplomacy().GetUnlockedCitiesCount() >= Targets &&
+  return OnTheMapOfGreece() && United() >= Targets && Diplomacy().GetUnlockedCitiesCount() >= Targets &&
          ScythiansDecided();
 }
 
