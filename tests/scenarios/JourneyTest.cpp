@@ -29,10 +29,8 @@ class JourneyTest : public StoryTest {
     Engine().OnCityConquered();
   }
   // The world is open and the Scythians have come and gone.
-  static void OpenTheWorld() {
-    Game().OpenedMapId.SetValue(OpenedMap::World);
-    Game().TrialStatus[Trial::Scythians] = TrialOutcome::Won;
-  }
+  // The last quest of Greece waits for them.
+  static void BeatTheScythians() { Game().TrialStatus[Trial::Scythians] = TrialOutcome::Won; }
   static std::array<StatContext*, 6> SixStats() {
     StatSystem& stats = Stats();
     return {&stats.Population(), &stats.Production(), &stats.Culture(), &stats.Fleet(), &stats.Army(), &stats.Gold()};
@@ -103,7 +101,7 @@ class JourneyTest : public StoryTest {
     Muster(100000);
     for (const char* id : {"larissa", "messina", "pella", "rhodes", "ephesus", "sardis", "troy"}) Ally(id);
     ASSERT_EQ(Diplomacy().GetUnitedCitiesCount(), 10);
-    OpenTheWorld();
+    BeatTheScythians();
     Engine().TryCompleteEvent("UnionGreece", false);
     ASSERT_NO_FATAL_FAILURE(Completed("UnionGreece"));
     Close();
@@ -142,7 +140,7 @@ class JourneyTest : public StoryTest {
     for (const char* id : {"pella", "rhodes", "ephesus", "sardis", "troy", "miletus"}) Take(id);
     EXPECT_TRUE(Started("GreeceConquest")) << "Still on the map of Greece";
     Game().Turn.SetValue(150);
-    OpenTheWorld();
+    BeatTheScythians();
     PassTurns(1);
     ASSERT_NO_FATAL_FAILURE(Completed("GreeceConquest"));
     EXPECT_FALSE(Game().ConquerFromOneAttack);
@@ -198,7 +196,7 @@ class JourneyTest : public StoryTest {
 
     ASSERT_TRUE(Started("BuyingGreece"));
     for (const char* id : {"pella", "rhodes", "ephesus", "sardis", "troy", "miletus"}) Take(id);
-    OpenTheWorld();
+    BeatTheScythians();
     Engine().OnCityConquered();
     ASSERT_NO_FATAL_FAILURE(Completed("BuyingGreece"));
     Close();
