@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -19,6 +20,9 @@ constexpr int GoodsCount = StatIds::Goods.size();
 constexpr float LeastShipWorth = 1.1f;
 // The share of a stat's growth that ships may carry off, or of the gold's growth that they may spend.
 constexpr float TradedShare = 0.5f;
+// The treasury must carry the purchases of the routes for so many turns.
+constexpr float TreasuryTurns = 10;
+constexpr std::array<std::string_view, 3> Debts{"Credit", "RobPeople", "RobElite"};
 // A city of merchants holds gold dearer than goods.
 constexpr float MerchantsGold = 1.5f;
 // What the market asks for a person and for a soldier, in gold.
@@ -183,6 +187,9 @@ void Statesman::LoadFleet(Table& table, DiplomacyMenu& menu) {
   }
   if (routes.empty()) return;
   for (float& budget : budgets) budget *= TradedShare;
+  // Gold in the treasury for so many turns of purchases, and none while a debt eats into the growth.
+  const bool indebted = std::ranges::any_of(Debts, Running);
+  budgets[0] = indebted ? 0 : std::min(budgets[0], Stats().Gold().CurValue.Value() / TreasuryTurns);
 
   const int fleet = SafeFloorToInt(Stats().Fleet().CurValue.Value());
   const std::vector<int> loads = ShipsFor(routes, fleet, budgets, LeastShipWorth);
