@@ -28,6 +28,15 @@ constexpr float MerchantsGold = 1.5f;
 // What the market asks for a person and for a soldier, in gold.
 constexpr float PersonPrice = 6;
 constexpr float SoldierPrice = 10;
+// Goods that a running quest wants bought by trade are worth this much more.
+constexpr float QuestGoods = 2;
+// The quests that count what the routes bring of a stat.
+struct TradeQuest {
+  std::string_view Event;
+  std::string_view Stat;
+};
+constexpr std::array<TradeQuest, 2> TradeQuests{
+    {{"TradeRace", StatIds::Production}, {"RiskyInvestments", StatIds::Culture}}};
 // People are bought only while the city has room for them, short of its last tenth.
 constexpr float PopulationRoom = 0.9f;
 // A purchase waits for the full discount unless it costs no more than so many turns of income.
@@ -40,8 +49,9 @@ constexpr float PurchaseHorizon = 8;
 const Stat& GoodsAt(int index) { return Stats().FindContext(StatIds::Goods[index % GoodsCount])->Model(); }
 TradeType SideAt(int index) { return index < GoodsCount ? TradeType::Buy : TradeType::Sell; }
 
-// The player's own price of a unit of a stat: gold, production and culture are worth what they cost, people and
-// soldiers what the market asks for them, but only while there is room for them. Neither is ever sold.
+// The player's own price of a unit of a stat: gold, production and culture are worth what they cost, or more while a
+// quest asks for them; people and soldiers what the market asks for them, but only while there is room for them.
+// Neither is ever sold.
 float Value(std::string_view stat, TradeType side, const Plan& plan) {
   constexpr float Priceless = std::numeric_limits<float>::infinity();
   if (stat == StatIds::Gold) return plan.Way == Manner::Buying ? MerchantsGold : 1;
@@ -56,7 +66,8 @@ float Value(std::string_view stat, TradeType side, const Plan& plan) {
     const float room = std::min(plan.ArmyWanted, static_cast<float>(army.MaxValue.Value()));
     return army.CurValue.Value() < room ? SoldierPrice : 0;
   }
-  return 1;
+  const auto asks = [&](const TradeQuest& quest) { return quest.Stat == stat && Running(quest.Event); };
+  return side == TradeType::Buy && std::ranges::any_of(TradeQuests, asks) ? QuestGoods : 1;
 }
 
 // What the card promises for one ship, weighed: goods brought over gold taken, or gold brought over goods taken.
