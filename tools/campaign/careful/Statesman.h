@@ -13,9 +13,10 @@ namespace halcyon::campaign {
 // cities, each in the city's manner, and the hiring of the specialists that this asks for.
 //
 // A turn: hire or retrain the specialists that the manner is short of; explore what the scouts can reach; found and
-// enlarge colonies; then, city by city, open the routes that pay and load them, keep every neighbour from drifting
-// into war, and win them over: envoys court the city nearest to an alliance, traders buy the city whose price has
-// fallen far enough, generals take the city that the army can beat with room to spare.
+// enlarge colonies. Then, in the diplomacy menu, the envoys seal the alliance that is nearest, keep the coldest
+// neighbours from war and court the next; the generals take the city that the army beats with room to spare; the
+// traders buy the city whose price has fallen far enough, open the routes that pay, and the ships go where they
+// bring most. Every city trades; Athens wins its neighbours mostly by alliance, Sparta by conquest, Corinth by gold.
 class Statesman {
  public:
   explicit Statesman(Plan& plan) : _plan(plan) {}
