@@ -7,6 +7,13 @@ namespace {
 class CityScreensTest : public ScreenTest {
  protected:
   // Everything researched and built, and every district well staffed.
+  void CloseWindows() {
+    EventScreens& events = *Playing().eventScreens();
+    while (events.dialog()->IsActive() || events.bigDialog()->IsActive()) {
+      Tap(events.dialog()->IsActive() ? *events.dialog()->closeButton() : *events.bigDialog()->closeButton());
+    }
+  }
+
   void Flourish() {
     for (TechContext& tech : State().Techs) {
       if (!IsDone(tech)) Techs().ResearchTech(tech, /*forCost=*/false);
@@ -16,6 +23,8 @@ class CityScreensTest : public ScreenTest {
       if (!IsDone(level)) Constructions().BuildConstruction(level.Model().Id, /*forCost=*/false);
     }
     Stats().AddPopulation(static_cast<float>(Stats().Population().MaxValue.Value()));
+    // A treasury that keeps up all of it for a turn.
+    Stats().AddGold(1e9f);
     for (const LocationContext& district : State().Locations) {
       const int workers = std::min(district.PopulationLimit() * 4 / 5, Stats().FreePopulation() / 3);
       if (district.Editable()) Locations().SetPopulation(district.Model().Id, workers);
@@ -30,10 +39,7 @@ TEST_F(CityScreensTest, EachCityIsDrawnNewAndFullyBuilt) {
     Screenshot(home + "_new");
     Flourish();
     // So much at once reaches the city's milestones, and brings Sparta its laws.
-    EventScreens& events = *Playing().eventScreens();
-    while (events.dialog()->IsActive() || events.bigDialog()->IsActive()) {
-      Tap(events.dialog()->IsActive() ? *events.dialog()->closeButton() : *events.bigDialog()->closeButton());
-    }
+    CloseWindows();
     EndTurn();
     Wait(1);
     Screenshot(home + "_built");

@@ -28,9 +28,10 @@ constexpr float AloneShareOfPersians = 0.05f;
 constexpr float WarCityShareOfPersians = 0.1f;
 constexpr float AlliesShareOfGreece = 0.75f;
 
-// The trials whose windows take payments while they run, and to which the player goes back each turn.
-constexpr std::array<std::string_view, 5> PaidTrials{"MarchEastward", "ScythiansInvade", "HunnsInvade", "ArabicInvade",
-                                                     "RiseOfRome"};
+// The trials whose windows take payments while they run, and the union of the world, whose cards are taken one by one
+// as the city can afford them: the player goes back to each every turn.
+constexpr std::array<std::string_view, 6> PaidTrials{"MarchEastward", "ScythiansInvade", "HunnsInvade",
+                                                     "ArabicInvade",  "RiseOfRome",      "ConquerWorld"};
 // The tribes that may be paid back for their victory.
 constexpr std::array<std::string_view, 3> TribeVictories{"VictoryOstrogoths", "VictorySarmatians", "VictoryDacians"};
 // The battles that a higher pay may help to win.
@@ -100,6 +101,37 @@ void Counsel::Reckon() {
 
   _plan.ArmyWanted = soldiers;
   _plan.GoldReserve = gold;
+  _plan.CultureReserve = 0;
+  if (Runs("ConquerWorld")) SaveForTheWorld();
+}
+
+// The union of the world takes two of its three prices: the city saves for the two that its growth reaches first.
+void Counsel::SaveForTheWorld() {
+  const BlackboardContext& board = Blackboard();
+  StatSystem& stats = Stats();
+  struct Price {
+    int Card;
+    float Amount;
+    StatContext* Stat;
+  };
+  std::array<Price, 3> prices{{{2, static_cast<float>(board.ConquerWorldCost[0]), &stats.Gold()},
+                               {3, static_cast<float>(board.ConquerWorldCost[1]), &stats.Culture()},
+                               {4, static_cast<float>(board.ConquerWorldCost[2]), &stats.Army()}}};
+  const auto turnsTo = [](const Price& price) {
+    const float missing = price.Amount - price.Stat->CurValue.Value();
+    return missing <= 0 ? 0 : missing / std::max(price.Stat->Growth.Value(), 1.0f);
+  };
+  std::ranges::sort(prices, {}, turnsTo);
+  int paid = 0;
+  for (const Price& price : prices) paid += board.WorldBonuses[price.Card - 1] ? 1 : 0;
+  for (const Price& price : prices) {
+    if (paid >= 2) break;
+    if (board.WorldBonuses[price.Card - 1]) continue;
+    ++paid;
+    if (price.Stat == &stats.Gold()) _plan.GoldReserve = std::max(_plan.GoldReserve, price.Amount);
+    if (price.Stat == &stats.Culture()) _plan.CultureReserve = price.Amount;
+    if (price.Stat == &stats.Army()) _plan.ArmyWanted = std::max(_plan.ArmyWanted, price.Amount);
+  }
 }
 
 void Counsel::Revisit(Table& table) {

@@ -22,6 +22,7 @@ class Counsel {
  private:
   // The gold and the soldiers that the running trials ask for.
   void Reckon();
+  void SaveForTheWorld();
   // Opens again the windows of the trials where something may be paid this turn.
   void Revisit(Table& table);
   // Raises the army's pay while a battle is near, and lowers it again after.

@@ -1,6 +1,7 @@
 // How the careful player weighs the cards of each window that the scenario opens.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "events/views/EventBigDialogView.h"
 #include "events/views/EventDialogView.h"
 #include "events/views/EventUnionView.h"
+#include "services/LocalizationSystem.h"
 #include "state/GameState.h"
 #include "world/DiplomacySystem.h"
 
@@ -94,6 +96,46 @@ float People() { return Stats().Population().CurValue.Value(); }
 
 // Gold that may go on something that no trial has asked for.
 float SpareGold(const Plan& plan) { return Gold() - plan.GoldReserve; }
+
+// The figure after the last plus sign of a card's text, read as the player reads it: "+4.5M" is 4,500,000.
+float FigureOf(const std::string& text) {
+  const std::size_t plus = text.rfind('+');
+  if (plus == std::string::npos) return 0;
+  std::size_t end = plus + 1;
+  while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.')) ++end;
+  const std::string digits = text.substr(plus + 1, end - plus - 1);
+  if (digits.empty()) return 0;
+  float figure = std::stof(digits);
+  const std::string_view rest = std::string_view(text).substr(end);
+  for (const auto& [key, unit] :
+       {std::pair{"common_billion", 1e9f}, {"common_million", 1e6f}, {"common_thousands", 1e3f}}) {
+    const std::string suffix = Texts().Get(key);
+    if (!suffix.empty() && rest.starts_with(suffix)) return figure * unit;
+  }
+  return figure;
+}
+
+// A new colony is of the kind whose yield adds most to what the city makes of it already: people, production, gold
+// or soldiers, in the order of the cards.
+Control* ColonyKind(const Window& window) {
+  auto* cards = window.As<EventBigDialogView>();
+  if (!cards) return nullptr;
+  StatSystem& stats = Stats();
+  const std::array<const StatContext*, 4> stats4{&stats.Population(), &stats.Production(), &stats.Gold(),
+                                                 &stats.Army()};
+  Control* best = nullptr;
+  float bestShare = 0;
+  for (std::size_t i = 0; i < stats4.size(); ++i) {
+    Control* card = window.Card(static_cast<int>(i) + 1);
+    if (!card) continue;
+    const float share = FigureOf(cards->Cards()[i]->message()->Text()) / std::max(stats4[i]->Growth.Value(), 1.0f);
+    if (!best || share > bestShare) {
+      best = card;
+      bestShare = share;
+    }
+  }
+  return best;
+}
 
 // Battles: fight what can be beaten, give way to what cannot, and wait while the countdown still runs.
 Control* Battle(const Window& window) {
@@ -252,6 +294,7 @@ Control* Cards(const Window& window, const Plan& plan) {
   }
   // Rome's legacy: people where the city may take them, for they work and grow.
   if (name == "RomeLegacyMenu") return FirstOf(window, {1, 3, 2, 4});
+  if (name == "CreateColony") return ColonyKind(window);
   // World domination is taken whenever a part of it is offered.
   if (name == "ConquerWorld") return FirstOf(window, {1, 2, 3, 4});
   // A marriage brings a dowry and a friend, whichever city it is.

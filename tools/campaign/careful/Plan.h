@@ -21,6 +21,8 @@ struct Plan {
   Manner Way = Manner::Courting;
   // Gold kept back for a bribe, a tribute or a payment that a running event has announced.
   float GoldReserve = 0;
+  // Culture kept back for the same, which the research leaves alone.
+  float CultureReserve = 0;
   // Soldiers wanted before the next battle that the icons show coming.
   float ArmyWanted = 0;
 };

@@ -162,7 +162,7 @@ class Prospect {
 // The card to buy next: the cheapest that is open, unless a step on the way to the world map is open and the income
 // of a few turns pays for it, in which case that one is saved for. Nothing while the funds fall short.
 template <typename Menu>
-TreeCell* NextPurchase(Menu& menu, const StatContext& funds, const std::set<const TreeRecord*>& wanted) {
+TreeCell* NextPurchase(Menu& menu, const StatContext& funds, float reserve, const std::set<const TreeRecord*>& wanted) {
   TreeCell* cheapest = nullptr;
   TreeCell* onTheWay = nullptr;
   for (int i = 0; i < menu.cells()->Count(); ++i) {
@@ -172,9 +172,10 @@ TreeCell* NextPurchase(Menu& menu, const StatContext& funds, const std::set<cons
     if (!cheapest || level.Cost < cheapest->Shown().Cost) cheapest = &cell;
     if (wanted.contains(level.Record) && (!onTheWay || level.Cost < onTheWay->Shown().Cost)) onTheWay = &cell;
   }
-  const float reach = funds.CurValue.Value() + SavingTurns * std::max(funds.Growth.Value(), 0.0f);
+  const float spare = funds.CurValue.Value() - reserve;
+  const float reach = spare + SavingTurns * std::max(funds.Growth.Value(), 0.0f);
   TreeCell* chosen = onTheWay && onTheWay->Shown().Cost <= reach ? onTheWay : cheapest;
-  return chosen && chosen->Shown().Ready ? chosen : nullptr;
+  return chosen && chosen->Shown().Ready && chosen->Shown().Cost <= spare ? chosen : nullptr;
 }
 
 }  // namespace
@@ -254,7 +255,7 @@ void Steward::Research(Table& table) {
   const OpenMenu open(table, *scene.hud()->showTechs(), *menu.close());
   if (!open.Shown()) return;
   const std::set<const TreeRecord*> wanted = AndWhatLeadsTo(WayToTheMap(Home().Id));
-  while (TreeCell* cell = NextPurchase(menu, Stats().Culture(), wanted)) {
+  while (TreeCell* cell = NextPurchase(menu, Stats().Culture(), _plan.CultureReserve, wanted)) {
     table.Press(*cell->button());
     if (!table.Press(*menu.action())) break;
   }
@@ -267,7 +268,7 @@ void Steward::Build(Table& table) {
   if (!open.Shown()) return;
   const std::set<const TreeRecord*> wanted = AndWhatLeadsTo(WayToTheMap(Home().Id));
   _goldShort = false;
-  while (TreeCell* cell = NextPurchase(menu, Stats().Production(), wanted)) {
+  while (TreeCell* cell = NextPurchase(menu, Stats().Production(), 0, wanted)) {
     const float upkeep = Constructions().GetConstructionUpkeep(*Constructions().FindContext(cell->Shown().Record->Id));
     const StatContext& gold = Stats().Gold();
     const float savings = std::max(gold.CurValue.Value() - _plan.GoldReserve, 0.0f);
