@@ -283,6 +283,8 @@ void TutorialSystem::EnableTechMenuHints() {
 void TutorialSystem::DisableTechMenuHints() {
   HideReminder(TECHS_RESEARCH);
   Achive(TECHS_RESEARCH);
+  // Each step on the way to Drill moves its cloud on to the next.
+  if (Visible(DORIAN_RESEARCH)) ShowOrHide(DORIAN_RESEARCH, !Techs().IsResearched(Drill));
 }
 
 void TutorialSystem::UpdateConstructionsMenuHints() {
