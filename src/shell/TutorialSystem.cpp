@@ -391,7 +391,10 @@ void TutorialSystem::ShowEventHints() {
   ShowOnce(DORIAN_INVASION);
   HideReminder(DORIAN_ARMY);
   HideReminder(DORIAN_TECHS);
-  if (!IsAchieved(DORIAN_ARMY)) {
+  // Once Drill has opened the Barracks, the call to arms comes back while nobody trains there.
+  const LocationContext* barracks = Locations().FindContext(LocationIds::Barracks);
+  const bool emptyBarracks = barracks && barracks->Unlocked.Value() && barracks->CurPopulation.Value() == 0;
+  if (!IsAchieved(DORIAN_ARMY) || emptyBarracks) {
     ShowReminder(DORIAN_ARMY);
     Achive(DORIAN_ARMY);
   }

@@ -284,9 +284,17 @@ TEST_F(TutorialTest, TheDoriansAreAnnouncedOnceAndTheResearchMenuPointsAtDrill) 
   }
   EXPECT_FALSE(Shown(T::DORIAN_RESEARCH)) << "Drill is known";
 
-  ASSERT_TRUE(techs.close()->click());
+  // Leaving the menu, even by Escape, finds the Barracks open and empty, and the call to arms comes back for them.
+  PressKey(Key::Escape);
+  ASSERT_FALSE(techs.IsActive());
+  Slider& barracks = *Playing().city()->FindLocation("barracks")->slider();
+  EXPECT_TRUE(Shown(T::DORIAN_ARMY));
+  EXPECT_EQ(Playing().tutorial()->CloudView(T::DORIAN_ARMY)->Aim(), &barracks);
+  ASSERT_TRUE(barracks.drag(1));
   ASSERT_TRUE(ResearchButton().click());
-  EXPECT_FALSE(Shown(T::DORIAN_RESEARCH)) << "and stays known";
+  EXPECT_FALSE(Shown(T::DORIAN_RESEARCH)) << "Drill stays known";
+  ASSERT_TRUE(techs.close()->click());
+  EXPECT_FALSE(Shown(T::DORIAN_ARMY)) << "someone trains there now";
 }
 
 TEST_F(TutorialTest, AHintBeyondTheListIsReported) {

@@ -113,7 +113,10 @@ void GameScene::CloseMenu() {
 void GameScene::CloseTechs() {
   HideOpenMenu();
   Tutorial().HideAllHints();
-  if (AreDoriansComing()) Tutorial().Achive(TrainingReminder);
+  if (AreDoriansComing()) {
+    Tutorial().Achive(TrainingReminder);
+    Tutorial().ShowEventHints();
+  }
   UpdateMenuButtonText();
 }
 
