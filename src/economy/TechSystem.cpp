@@ -70,6 +70,19 @@ std::optional<std::string_view> TechSystem::HasToResearchTechToUnlockStat(Specia
   return IsResearched(techId) ? std::nullopt : std::optional(techId);
 }
 
+const TechContext* TechSystem::NextStepTowards(std::string_view techId) const {
+  const TechContext* step = FindContext(techId);
+  while (step) {
+    const Tech* needed = &step->Model();
+    const TechContext* missing = _contexts.Find([&](const TechContext& other) {
+      return !IsDone(other) && std::ranges::count(other.Model().UnlockTeches, needed) > 0;
+    });
+    if (!missing) break;
+    step = missing;
+  }
+  return step;
+}
+
 void TechSystem::SelectTech(TechContext& src) {
   Select(&src);
   Tutorial().EnableTechMenuHints();

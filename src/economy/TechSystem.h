@@ -27,6 +27,9 @@ class TechSystem final : public TreeSystem<TechContext> {
   int CultureReward() const;
   // The technology that this kind of specialist still waits for.
   std::optional<std::string_view> HasToResearchTechToUnlockStat(SpecialStat stat) const;
+  // The first level not yet researched on the way to this one through what each needs: itself once all of that is
+  // known, and nothing for an id that this city lacks.
+  const TechContext* NextStepTowards(std::string_view techId) const;
 
   void SelectTech(TechContext& src);
   bool CanResearchSelectedTech() const { return Selected() && CanResearch(*Selected(), false); }

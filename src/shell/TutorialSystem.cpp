@@ -283,6 +283,8 @@ void TutorialSystem::EnableTechMenuHints() {
 void TutorialSystem::DisableTechMenuHints() {
   HideReminder(TECHS_RESEARCH);
   Achive(TECHS_RESEARCH);
+  // Each step on the way to Drill moves its cloud on to the next.
+  if (Visible(DORIAN_RESEARCH)) ShowOrHide(DORIAN_RESEARCH, !Techs().IsResearched(Drill));
 }
 
 void TutorialSystem::UpdateConstructionsMenuHints() {
@@ -389,7 +391,10 @@ void TutorialSystem::ShowEventHints() {
   ShowOnce(DORIAN_INVASION);
   HideReminder(DORIAN_ARMY);
   HideReminder(DORIAN_TECHS);
-  if (!IsAchieved(DORIAN_ARMY)) {
+  // Once Drill has opened the Barracks, the call to arms comes back while nobody trains there.
+  const LocationContext* barracks = Locations().FindContext(LocationIds::Barracks);
+  const bool emptyBarracks = barracks && barracks->Unlocked.Value() && barracks->CurPopulation.Value() == 0;
+  if (!IsAchieved(DORIAN_ARMY) || emptyBarracks) {
     ShowReminder(DORIAN_ARMY);
     Achive(DORIAN_ARMY);
   }

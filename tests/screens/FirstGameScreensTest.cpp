@@ -32,13 +32,19 @@ class FirstGameScreensTest : public ScreenTest {
     }
   }
 
-  // Reads an event's window and answers it as a newcomer does: by its close button, or else by its one action.
+  static bool DoriansFought() { return Game().TrialStatus[Trial::Dorians] != TrialOutcome::Undecided; }
+
+  // Reads an event's window and answers it as a newcomer does: a battle by fighting once it can be fought, any other
+  // window by its close button, or else by its one action.
   bool AnswerAWindow() {
     EventScreens& events = *Playing().eventScreens();
-    EventWindowView* const windows[] = {events.dialog(), events.bigDialog(), events.battleResult()};
+    EventWindowView* const windows[] = {events.dialog(), events.bigDialog(), events.battle(), events.battleResult()};
     for (EventWindowView* window : windows) {
       if (!window->IsVisible()) continue;
-      if (window->closeButton()->AcceptsInput()) {
+      if (window == events.battle() && events.battle()->fight()->actionButton()->AcceptsInput()) {
+        _battle = {events.battle()->power1()->Text(), events.battle()->power2()->Text()};
+        Tap(*events.battle()->fight()->actionButton());
+      } else if (window->closeButton()->AcceptsInput()) {
         Tap(*window->closeButton());
       } else if (window == events.dialog() && events.dialog()->actionButton()->AcceptsInput()) {
         Tap(*events.dialog()->actionButton());
@@ -67,41 +73,58 @@ class FirstGameScreensTest : public ScreenTest {
   }
 
   mutable int _followed = -1;
+  // Both sides' strength as the battle window showed them when the newcomer fought.
+  std::pair<std::string, std::string> _battle;
 
   // One turn as the hints ask: each shown reminder's control is touched until only the end of the turn is asked for.
+  // The turn of the battle with the Dorians ends with it.
   void FollowTheHintsThroughATurn() {
-    constexpr int MostTouchesATurn = 16;
+    constexpr int MostTouchesATurn = 24;
     TutorialView& view = *Playing().tutorial();
-    const Rect* lastTouched = nullptr;
+    TechMenu& techs = *Playing().techMenu();
+    std::pair<int, Point> lastTouch{-1, {}};
     for (int touch = 0; touch < MostTouchesATurn; ++touch) {
+      if (DoriansFought()) return;
       if (AnswerAWindow()) continue;
       if (view.normalHint()->Visible()) {
         Tap(*view.normalHint()->closeButton());
         continue;
       }
       TutorialHintView* reminder = ReminderToFollow();
-      if (!reminder) break;
+      if (!reminder) {
+        // Whatever menu the hints led into is left by Escape, as a player leaves it, and the city is read again.
+        if (!Playing().AnyDialogOpened()) break;
+        Type(Qt::Key_Escape);
+        continue;
+      }
       const Rect& target = reminder->target()->GetRect();
+      // A reminder that points where it did before the last touch asks for what the newcomer cannot do.
+      const std::pair thisTouch{_followed, Middle(target)};
+      if (thisTouch == lastTouch) break;
+      lastTouch = thisTouch;
       // A slider is pulled to its far end; anything else is touched in its middle.
-      if (_followed == T::ADD_FOOD_SLIDER) {
+      if (dynamic_cast<const Slider*>(reminder->Aim())) {
         Swipe({target.X + 4, target.Y + target.Height / 2},
               {target.X + target.Width - 2, target.Y + target.Height / 2});
       } else {
         TapAt(Middle(target));
       }
-      if (lastTouched == &target) break;
-      lastTouched = &target;
+      // A card of the research menu is learnt by its button, as the first lesson taught.
+      if (techs.IsActive() && reminder->Aim() != techs.action() && techs.action()->AcceptsInput()) {
+        Tap(*techs.action());
+      }
     }
-    // Whatever menu the hints led into is left by Escape, as a player leaves it.
+    // A menu that the last touch left open is left as well.
     Type(Qt::Key_Escape);
     while (AnswerAWindow()) {
     }
+    if (DoriansFought()) return;
     ASSERT_TRUE(EndTurnButton().AcceptsInput()) << "turn " << Game().TurnUnscaled();
     Tap(EndTurnButton());
   }
 };
 
-TEST_F(FirstGameScreensTest, ANewcomerIsTaughtUpToTheDoriansSavesByNameAndFindsTheSameGameAgain) {
+TEST_F(FirstGameScreensTest, ANewcomerIsTaughtUpToTheDoriansSavesByNameFindsTheSameGameAgainAndBeatsThem) {
   _run.emplace(_presenter);
   Wait(0.6f);
   Screenshot("first_game_splash");
@@ -167,6 +190,14 @@ TEST_F(FirstGameScreensTest, ANewcomerIsTaughtUpToTheDoriansSavesByNameAndFindsT
   EXPECT_EQ(Game().RulerName, "Pericles");
   EXPECT_TRUE(Scenario().IsEventStarted("DorianInvasion"));
   EXPECT_EQ(GameText(), played) << "the very game that was saved";
+
+  // The hints lead on to the battle, and what they taught is enough for it.
+  while (!DoriansFought()) {
+    ASSERT_LT(Game().TurnUnscaled(), 35) << "the Dorians never fought";
+    ASSERT_NO_FATAL_FAILURE(FollowTheHintsThroughATurn());
+  }
+  Screenshot("first_game_battle");
+  EXPECT_EQ(Game().TrialStatus[Trial::Dorians], TrialOutcome::Won) << _battle.first << " against " << _battle.second;
 }
 
 }  // namespace

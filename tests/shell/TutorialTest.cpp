@@ -272,11 +272,29 @@ TEST_F(TutorialTest, TheDoriansAreAnnouncedOnceAndTheResearchMenuPointsAtDrill) 
   EXPECT_TRUE(Shown(T::DORIAN_RESEARCH)) << "Drill is not researched yet";
   EXPECT_TRUE(Achieved(T::DORIAN_RESEARCH));
   for (int hint : {T::DORIAN_INVASION, T::DORIAN_ARMY, T::DORIAN_TECHS}) EXPECT_FALSE(Shown(hint)) << "once: " << hint;
-  ASSERT_TRUE(Playing().techMenu()->close()->click());
 
-  Techs().ResearchTech("training_1", /*forCost=*/false);
-  ASSERT_TRUE(ResearchButton().click());
+  // The cloud leads along what Drill needs, one card that can be taken now at a time.
+  TechMenu& techs = *Playing().techMenu();
+  Stats().AddCulture(1000);
+  for (std::string_view step : {"clay_1", "crafting_1", "mining_1", "training_1"}) {
+    ASSERT_TRUE(Shown(T::DORIAN_RESEARCH)) << step;
+    ASSERT_EQ(Playing().tutorial()->CloudView(T::DORIAN_RESEARCH)->Aim(), Cell(techs, step).button()) << step;
+    ASSERT_TRUE(Cell(techs, step).button()->click());
+    ASSERT_TRUE(techs.action()->click()) << step << " can be taken";
+  }
   EXPECT_FALSE(Shown(T::DORIAN_RESEARCH)) << "Drill is known";
+
+  // Leaving the menu, even by Escape, finds the Barracks open and empty, and the call to arms comes back for them.
+  PressKey(Key::Escape);
+  ASSERT_FALSE(techs.IsActive());
+  Slider& barracks = *Playing().city()->FindLocation("barracks")->slider();
+  EXPECT_TRUE(Shown(T::DORIAN_ARMY));
+  EXPECT_EQ(Playing().tutorial()->CloudView(T::DORIAN_ARMY)->Aim(), &barracks);
+  ASSERT_TRUE(barracks.drag(1));
+  ASSERT_TRUE(ResearchButton().click());
+  EXPECT_FALSE(Shown(T::DORIAN_RESEARCH)) << "Drill stays known";
+  ASSERT_TRUE(techs.close()->click());
+  EXPECT_FALSE(Shown(T::DORIAN_ARMY)) << "someone trains there now";
 }
 
 TEST_F(TutorialTest, AHintBeyondTheListIsReported) {

@@ -92,6 +92,7 @@ class GameScene : public Scene, public IHud {
   void ReadMenuKeys();
   void RecordOpenMenu(IMenuSystem& menu, MenuButtonView& button);
   void HideOpenMenu();
+  void CloseOpenMenu();
   void CloseMenu();
   void ShowTechs();
   void ShowConstructions();

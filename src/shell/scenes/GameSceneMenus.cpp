@@ -26,7 +26,7 @@ void GameScene::WireMenus() {
 }
 
 void GameScene::ReadMenuKeys() {
-  if (Input::WasReleased(Key::Escape)) HideOpenMenu();
+  if (Input::WasReleased(Key::Escape)) CloseOpenMenu();
 
   const std::pair<Key, MenuButtonView*> panelButtons[] = {{Key::Digit1, _hud.showTechs()},
                                                           {Key::Digit2, _hud.showConstructions()},
@@ -93,6 +93,17 @@ void GameScene::ShowOverview() {
   RecordOpenMenu(_overview, *_hud.showOverview());
 }
 
+// As its close button does, so that the tutorial and the HUD hear of it.
+void GameScene::CloseOpenMenu() {
+  if (_activeMenuSystem == &_techs) {
+    CloseTechs();
+  } else if (_activeMenuSystem == &_constructions) {
+    CloseConstructions();
+  } else if (_activeMenuSystem) {
+    CloseMenu();
+  }
+}
+
 void GameScene::CloseMenu() {
   HideOpenMenu();
   Tutorial().HideAllHints();
@@ -102,7 +113,10 @@ void GameScene::CloseMenu() {
 void GameScene::CloseTechs() {
   HideOpenMenu();
   Tutorial().HideAllHints();
-  if (AreDoriansComing()) Tutorial().Achive(TrainingReminder);
+  if (AreDoriansComing()) {
+    Tutorial().Achive(TrainingReminder);
+    Tutorial().ShowEventHints();
+  }
   UpdateMenuButtonText();
 }
 

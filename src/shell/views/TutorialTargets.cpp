@@ -3,11 +3,14 @@
 #include "economy/ConstructionSystem.h"
 #include "economy/LocationSystem.h"
 #include "economy/StatSystem.h"
+#include "economy/TechSystem.h"
 #include "shell/TutorialSystem.h"
 #include "world/DiplomacySystem.h"
 
 namespace halcyon {
 namespace {
+
+constexpr std::string_view Drill = "training_1";
 
 StatView* LineOf(HudView& hud, const StatContext& stat) {
   for (StatView& line : hud.stats()->lines()->All()) {
@@ -84,7 +87,11 @@ Node* TutorialTargets::For(int hint) const {
       if (barracks && barracks->IsVisible() && !MenuOpen()) return barracks->slider();
       return LineOf(Hud, Stats().Army());
     }
-    case T::DORIAN_RESEARCH: return CellOf(Techs, "training_1");
+    case T::DORIAN_RESEARCH: {
+      // A locked card does nothing when touched, so the cloud leads along what Drill needs.
+      const TechContext* step = halcyon::Techs().NextStepTowards(Drill);
+      return CellOf(Techs, step ? step->Model().Id : Drill);
+    }
     case T::SELECT_CITY:
       if (CityContext* city = Diplomacy.SelectedCity()) return Diplomacy.FindCard(city->Model().Id);
       return nullptr;
