@@ -167,6 +167,13 @@ TEST_F(FirstGameScreensTest, ANewcomerIsTaughtUpToTheDoriansSavesByNameFindsTheS
   Tap(*Playing().inGameMenu()->save()->button());
   SaveLoadView& saves = *Playing().saveLoadView();
   ASSERT_TRUE(saves.IsVisible());
+  // The new save's name takes the keyboard once the window has drawn it and the layout has had its say.
+  const TextInput& saveName = *saves.itemsRoot()->At(0).name();
+  for (int frame = 0; saveName.FocusPending(); ++frame) {
+    ASSERT_LT(frame, 60) << "the name never took the keyboard";
+    Step();
+    QCoreApplication::processEvents();
+  }
   Type(Qt::Key_A, Qt::ControlModifier);
   TypeText("Before the Dorians");
   Screenshot("first_game_saving");
