@@ -41,6 +41,8 @@ void StatSystem::AddPopulation(float value) {
     population.CurValue.Add(value);
     const int soldiers = KillWorkers(SafeSubtract(before, persons()));
     if (soldiers > 0) AddArmy(-static_cast<float>(soldiers));
+    // The loss beyond the last inhabitant has fallen on the army; the city itself is left empty, not owed people.
+    if (population.CurValue.Value() < 0) population.CurValue.SetValue(0);
     if (population.CurValue.Value() < 1) Scenario().ShowFinalScreen(FinalResult::Defeat);
   }
 

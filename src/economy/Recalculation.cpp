@@ -97,7 +97,8 @@ float StatSystem::CalculatePopulation(StatTerm term) {
   }
 
   // Compared as floats: a limit that no float can hold would leave a surplus after every cut, and recurse for ever.
-  const auto limit = static_cast<float>(population.MaxValue.Value());
+  // A limit that an event has taken below nothing empties the city, and no further.
+  const float limit = std::max(static_cast<float>(population.MaxValue.Value()), 0.0f);
   if (limit < std::floor(population.CurValue.Value())) AddPopulation(limit - population.CurValue.Value());
   Tutorial().UpdatePopulationReminders();
   return 0;

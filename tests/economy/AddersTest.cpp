@@ -41,8 +41,18 @@ TEST_F(AddersTest, TheIdleDieFirstAndTheFarmersLast) {
   Stats().AddArmy(10);
   Stats().AddPopulation(-3);
   EXPECT_EQ(Stats().Army().CurValue.Value(), 7);
+  EXPECT_EQ(Stats().Population().CurValue.Value(), 0) << "an empty city, not one owed people";
   EXPECT_EQ(Workers("center"), 0);
   EXPECT_EQ(_around.Defeats, 2);
+}
+
+TEST_F(AddersTest, ALimitBelowNothingEmptiesTheCityAndEndsTheGame) {
+  Settle(50, {{"fields", 20}});
+  Game().PopulationRawMax.SetValue(-100);
+  Stats().CalculatePopulation();
+  EXPECT_EQ(Stats().Population().CurValue.Value(), 0);
+  EXPECT_EQ(Workers("fields"), 0);
+  EXPECT_EQ(_around.Defeats, 1);
 }
 
 TEST_F(AddersTest, AGainAboveTheLimitCutsPeopleAndWorkers) {
