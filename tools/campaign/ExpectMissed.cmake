@@ -1,15 +1,8 @@
 # Runs PROGRAM with ARGUMENTS and fails unless it exits with 3, says MESSAGE, prints its report and writes SERIES, a
 # header and a line for each turn from the first.
-separate_arguments(arguments UNIX_COMMAND "${ARGUMENTS}")
 file(REMOVE "${SERIES}")
-execute_process(COMMAND ${PROGRAM} ${arguments} RESULT_VARIABLE status ERROR_VARIABLE said OUTPUT_VARIABLE printed)
-if(NOT status EQUAL 3)
-  message(FATAL_ERROR "${ARGUMENTS}: exit ${status}, not 3\n${said}")
-endif()
-string(FIND "${said}" "${MESSAGE}" found)
-if(found EQUAL -1)
-  message(FATAL_ERROR "${ARGUMENTS}: the message lacks \"${MESSAGE}\":\n${said}")
-endif()
+set(EXIT 3)
+include(${CMAKE_CURRENT_LIST_DIR}/RunExpecting.cmake)
 string(FIND "${printed}" "\"result\":\"defeat\"" reported)
 if(reported EQUAL -1)
   message(FATAL_ERROR "${ARGUMENTS}: no report of the game:\n${printed}")

@@ -1,13 +1,6 @@
-# Runs PROGRAM with ARGUMENTS (separated by blanks) and fails unless it exits with 2 and says MESSAGE.
-separate_arguments(arguments UNIX_COMMAND "${ARGUMENTS}")
-execute_process(COMMAND ${PROGRAM} ${arguments} RESULT_VARIABLE status ERROR_VARIABLE said OUTPUT_VARIABLE printed)
-if(NOT status EQUAL 2)
-  message(FATAL_ERROR "${ARGUMENTS}: exit ${status}, not 2\n${said}")
-endif()
-string(FIND "${said}" "${MESSAGE}" found)
-if(found EQUAL -1)
-  message(FATAL_ERROR "${ARGUMENTS}: the message lacks \"${MESSAGE}\":\n${said}")
-endif()
+# Runs PROGRAM with ARGUMENTS and fails unless it exits with 2, says MESSAGE and prints no report.
+set(EXIT 2)
+include(${CMAKE_CURRENT_LIST_DIR}/RunExpecting.cmake)
 if(NOT printed STREQUAL "")
   message(FATAL_ERROR "${ARGUMENTS}: printed a report all the same:\n${printed}")
 endif()

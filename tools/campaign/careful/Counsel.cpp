@@ -106,7 +106,12 @@ void Counsel::Reckon() {
 }
 
 // The union of the world takes two of its three prices: the city saves for the two that its growth reaches first.
+// Its window's cards are the cities' union, then the prices in gold, culture and soldiers.
 void Counsel::SaveForTheWorld() {
+  constexpr int GoldCard = 2;
+  constexpr int CultureCard = 3;
+  constexpr int ArmyCard = 4;
+  constexpr int PricesTaken = 2;
   const BlackboardContext& board = Blackboard();
   StatSystem& stats = Stats();
   struct Price {
@@ -114,9 +119,9 @@ void Counsel::SaveForTheWorld() {
     float Amount;
     StatContext* Stat;
   };
-  std::array<Price, 3> prices{{{2, static_cast<float>(board.ConquerWorldCost[0]), &stats.Gold()},
-                               {3, static_cast<float>(board.ConquerWorldCost[1]), &stats.Culture()},
-                               {4, static_cast<float>(board.ConquerWorldCost[2]), &stats.Army()}}};
+  std::array<Price, 3> prices{{{GoldCard, static_cast<float>(board.ConquerWorldCost[0]), &stats.Gold()},
+                               {CultureCard, static_cast<float>(board.ConquerWorldCost[1]), &stats.Culture()},
+                               {ArmyCard, static_cast<float>(board.ConquerWorldCost[2]), &stats.Army()}}};
   const auto turnsTo = [](const Price& price) {
     const float missing = price.Amount - price.Stat->CurValue.Value();
     return missing <= 0 ? 0 : missing / std::max(price.Stat->Growth.Value(), 1.0f);
@@ -125,7 +130,7 @@ void Counsel::SaveForTheWorld() {
   int paid = 0;
   for (const Price& price : prices) paid += board.WorldBonuses[price.Card - 1] ? 1 : 0;
   for (const Price& price : prices) {
-    if (paid >= 2) break;
+    if (paid >= PricesTaken) break;
     if (board.WorldBonuses[price.Card - 1]) continue;
     ++paid;
     if (price.Stat == &stats.Gold()) _plan.GoldReserve = std::max(_plan.GoldReserve, price.Amount);

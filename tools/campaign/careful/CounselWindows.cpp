@@ -121,14 +121,14 @@ Control* ColonyKind(const Window& window) {
   auto* cards = window.As<EventBigDialogView>();
   if (!cards) return nullptr;
   StatSystem& stats = Stats();
-  const std::array<const StatContext*, 4> stats4{&stats.Population(), &stats.Production(), &stats.Gold(),
-                                                 &stats.Army()};
+  const std::array<const StatContext*, 4> yielded{&stats.Population(), &stats.Production(), &stats.Gold(),
+                                                  &stats.Army()};
   Control* best = nullptr;
   float bestShare = 0;
-  for (std::size_t i = 0; i < stats4.size(); ++i) {
+  for (std::size_t i = 0; i < yielded.size(); ++i) {
     Control* card = window.Card(static_cast<int>(i) + 1);
     if (!card) continue;
-    const float share = FigureOf(cards->Cards()[i]->message()->Text()) / std::max(stats4[i]->Growth.Value(), 1.0f);
+    const float share = FigureOf(cards->Cards()[i]->message()->Text()) / std::max(yielded[i]->Growth.Value(), 1.0f);
     if (!best || share > bestShare) {
       best = card;
       bestShare = share;
