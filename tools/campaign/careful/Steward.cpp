@@ -25,8 +25,13 @@ namespace {
 
 // What the city should grow by in a turn while it has room: a tenth of its people.
 constexpr float WantedGrowthShare = 0.1f;
-// How much more a coin counts than a stone while the upkeep of the next building is beyond the treasury's growth.
-constexpr float GoldShortNeed = 3;
+// How much more a stat counts while the next purchase waits for it: the culture of the next research, the production
+// of the next building, or the gold to keep that building up.
+constexpr float ShortNeed = 3;
+// A stat whose stock would last this many turns of its growth, and that no reserve holds, is piling up unspent: it
+// counts a tenth as much.
+constexpr float PilingTurns = 20;
+constexpr float PilingNeed = 0.1f;
 // The people beyond food and soldiers are shared out in this many handfuls.
 constexpr int Handfuls = 200;
 // Soldiers are raised over this many turns towards what the plan wants.
@@ -121,11 +126,19 @@ float WantedPopulationGrowth() {
   return std::clamp(population.CurValue.Value() * WantedGrowthShare, 1.0f, std::max(room, 0.0f));
 }
 
-// The stats that the districts beyond food and soldiers make, and what the city expects each to grow by.
+// The stats that the districts beyond food and soldiers make, in the order of the steward's needs.
+const std::array<StatContext*, 3>& Wealth() {
+  static std::array<StatContext*, 3> stats;
+  stats = {&Stats().Production(), &Stats().Culture(), &Stats().Gold()};
+  return stats;
+}
+
+// What the city expects each of those stats to grow by as the workers are placed.
 class Prospect {
  public:
-  // The growth that would be left without anyone at the centre or in these districts.
-  explicit Prospect(const std::vector<Post*>& posts, float goldNeed) : _goldNeed(goldNeed) {
+  // The growth that would be left without anyone at the centre or in these districts. A worker's yield in each stat
+  // counts by its need.
+  Prospect(const std::vector<Post*>& posts, const std::array<float, 3>& needs) : _needs(needs) {
     for (std::size_t i = 0; i < Wealth().size(); ++i) _growth[i] = Wealth()[i]->Growth.Value();
     Add(Locations().Center(), -Locations().Center().CurPopulation.Value());
     for (const Post* post : posts) Add(*post->District, -post->District->CurPopulation.Value());
@@ -136,8 +149,7 @@ class Prospect {
   float Worth(const LocationContext& district) const {
     float worth = 0;
     for (std::size_t i = 0; i < Wealth().size(); ++i) {
-      const float need = Wealth()[i] == &Stats().Gold() ? _goldNeed : 1;
-      worth += need * YieldPerWorker(district, *Wealth()[i]) / std::max(_growth[i], 1.0f);
+      worth += _needs[i] * YieldPerWorker(district, *Wealth()[i]) / std::max(_growth[i], 1.0f);
     }
     return worth;
   }
@@ -149,20 +161,21 @@ class Prospect {
   }
 
  private:
-  static const std::array<StatContext*, 3>& Wealth() {
-    static std::array<StatContext*, 3> stats;
-    stats = {&Stats().Production(), &Stats().Culture(), &Stats().Gold()};
-    return stats;
-  }
-
-  float _goldNeed;
+  std::array<float, 3> _needs;
   std::array<float, 3> _growth{};
+};
+
+struct Purchase {
+  // What to buy now, if anything.
+  TreeCell* Cell = nullptr;
+  // The card that the city would buy waits for the funds.
+  bool Short = false;
 };
 
 // The card to buy next: the cheapest that is open, unless a step on the way to the world map is open and the income
 // of a few turns pays for it, in which case that one is saved for. Nothing while the funds fall short.
 template <typename Menu>
-TreeCell* NextPurchase(Menu& menu, const StatContext& funds, float reserve, const std::set<const TreeRecord*>& wanted) {
+Purchase NextPurchase(Menu& menu, const StatContext& funds, float reserve, const std::set<const TreeRecord*>& wanted) {
   TreeCell* cheapest = nullptr;
   TreeCell* onTheWay = nullptr;
   for (int i = 0; i < menu.cells()->Count(); ++i) {
@@ -175,7 +188,13 @@ TreeCell* NextPurchase(Menu& menu, const StatContext& funds, float reserve, cons
   const float spare = funds.CurValue.Value() - reserve;
   const float reach = spare + SavingTurns * std::max(funds.Growth.Value(), 0.0f);
   TreeCell* chosen = onTheWay && onTheWay->Shown().Cost <= reach ? onTheWay : cheapest;
-  return chosen && chosen->Shown().Ready && chosen->Shown().Cost <= spare ? chosen : nullptr;
+  if (!chosen || !chosen->Shown().Ready) return {};
+  if (chosen->Shown().Cost > spare) return {nullptr, true};
+  return {chosen, false};
+}
+
+bool PilesUp(const StatContext& stat, float reserve) {
+  return reserve <= 0 && stat.CurValue.Value() > PilingTurns * std::max(stat.Growth.Value(), 1.0f);
 }
 
 }  // namespace
@@ -228,7 +247,12 @@ void Steward::Staff(Table& table) {
     const std::string& id = post.District->Model().Id;
     if (id != LocationIds::Fields && id != LocationIds::Harbor && id != LocationIds::Barracks) rest.push_back(&post);
   }
-  Prospect prospect(rest, _goldShort ? GoldShortNeed : 1);
+  std::array<float, 3> needs{};
+  const std::array<float, 3> reserves{0, _plan.CultureReserve, _plan.GoldReserve};
+  for (std::size_t i = 0; i < needs.size(); ++i) {
+    needs[i] = _short[i] ? ShortNeed : PilesUp(*Wealth()[i], reserves[i]) ? PilingNeed : 1;
+  }
+  Prospect prospect(rest, needs);
   const LocationContext& center = Locations().Center();
   const int handful = std::max(1, free / Handfuls);
   while (free > 0) {
@@ -255,8 +279,12 @@ void Steward::Research(Table& table) {
   const OpenMenu open(table, *scene.hud()->showTechs(), *menu.close());
   if (!open.Shown()) return;
   const std::set<const TreeRecord*> wanted = AndWhatLeadsTo(WayToTheMap(Home().Id));
-  while (TreeCell* cell = NextPurchase(menu, Stats().Culture(), _plan.CultureReserve, wanted)) {
-    table.Press(*cell->button());
+  _short[CultureNeed] = false;
+  for (;;) {
+    const Purchase next = NextPurchase(menu, Stats().Culture(), _plan.CultureReserve, wanted);
+    _short[CultureNeed] = next.Short;
+    if (!next.Cell) break;
+    table.Press(*next.Cell->button());
     if (!table.Press(*menu.action())) break;
   }
 }
@@ -267,14 +295,19 @@ void Steward::Build(Table& table) {
   const OpenMenu open(table, *scene.hud()->showConstructions(), *menu.close());
   if (!open.Shown()) return;
   const std::set<const TreeRecord*> wanted = AndWhatLeadsTo(WayToTheMap(Home().Id));
-  _goldShort = false;
-  while (TreeCell* cell = NextPurchase(menu, Stats().Production(), 0, wanted)) {
-    const float upkeep = Constructions().GetConstructionUpkeep(*Constructions().FindContext(cell->Shown().Record->Id));
+  _short[ProductionNeed] = _short[GoldNeed] = false;
+  for (;;) {
+    const Purchase next = NextPurchase(menu, Stats().Production(), 0, wanted);
+    _short[ProductionNeed] = next.Short;
+    if (!next.Cell) break;
+    const float upkeep =
+        Constructions().GetConstructionUpkeep(*Constructions().FindContext(next.Cell->Shown().Record->Id));
     const StatContext& gold = Stats().Gold();
     const float savings = std::max(gold.CurValue.Value() - _plan.GoldReserve, 0.0f);
-    _goldShort = upkeep > std::max(gold.Growth.Value(), 0.0f) * UpkeepShareOfIncome + savings / UpkeepTurnsOfSavings;
-    if (_goldShort) break;
-    table.Press(*cell->button());
+    _short[GoldNeed] =
+        upkeep > std::max(gold.Growth.Value(), 0.0f) * UpkeepShareOfIncome + savings / UpkeepTurnsOfSavings;
+    if (_short[GoldNeed]) break;
+    table.Press(*next.Cell->button());
     if (!table.Press(*menu.action())) break;
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "Plan.h"
 #include "Table.h"
 
@@ -20,9 +22,13 @@ class Steward {
   void Research(Table& table);
   void Build(Table& table);
 
+  // The stats that the districts share out, as the steward's needs are indexed.
+  enum Need { ProductionNeed, CultureNeed, GoldNeed };
+
   Plan& _plan;
-  // The last building that was affordable waited for the gold to keep it up.
-  bool _goldShort = false;
+  // Whether the purchase that the steward would make last waited for each of them: the next building for its
+  // production or for the gold to keep it up, the next research for its culture.
+  std::array<bool, 3> _short{};
 };
 
 }  // namespace halcyon::campaign
