@@ -102,6 +102,19 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(lot.param.Stem.substr(6)) + "_" + std::to_string(lot.index);
     });
 
+// The loss is sized by fields staffed to the full; a large farmland feeds more than a city of its limit holds.
+TEST_F(LotteryTest, AFeverTakesAtMostAFifthOfThePeople) {
+  Begin("athens");
+  SetPopulation(100, 100);
+  Locations().FindContext("fields")->SetStatProductivity(Stats().Population().Model(), 1'000);
+  Game().Turn.SetValue(60);
+  Draw({0.5f, 0.1f});
+  Engine().ShowEventInQueue("RandomEvent");
+  EXPECT_EQ(Title(), BadNews("event_118_2_title"));
+  EXPECT_EQ(Message(), Text("event_118_2_descr", "20"));
+  EXPECT_FLOAT_EQ(Value(Stats().Population()), 80);
+}
+
 TEST_F(LotteryTest, AFullArmyLeavesTheCityNewLand) {
   Begin("sparta");
   SetPopulation(100, 100);

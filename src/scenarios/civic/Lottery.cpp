@@ -13,8 +13,10 @@ namespace {
 
 // The turn's lottery.
 constexpr float MisfortuneChance = 0.5f;
-// The people are spared until the city is established.
+// The people are spared until the city is established, and a fever takes at most this share of them: its toll is
+// the harvest of fields staffed to the full, which in a city at its limit can be more than all who live there.
 constexpr int PopulationLossFromTurn = 50;
+constexpr float MostPeopleLost = 0.2f;
 constexpr float SmallestProductionLoss = 50;
 constexpr float SmallestGoldLoss = 100;
 constexpr float SmallestCultureLoss = 50;
@@ -100,7 +102,8 @@ EventWindow RandomEvent::ShowEffect() const {
 EventWindow RandomEvent::Misfortune() const {
   StatSystem& stats = Stats();
   const auto reward = static_cast<float>(rewardMod);
-  const float people = DistrictGrowth(LocationIds::Fields, stats.Population()) * reward;
+  const float people = std::min(DistrictGrowth(LocationIds::Fields, stats.Population()) * reward,
+                                MostPeopleLost * stats.Population().CurValue.Value());
   const float production =
       Home().CityType == CityType::Trade
           ? DistrictGrowth(LocationIds::Woods, stats.Production()) * reward
