@@ -137,7 +137,7 @@ TEST_F(FirstGameScreensTest, ANewcomerIsTaughtUpToTheDoriansSavesByNameFindsTheS
   Type(Qt::Key_A, Qt::ControlModifier);
   TypeText("Pericles");
   Type(Qt::Key_Return);
-  Tap(*setup.levels()->At(static_cast<int>(DifficultyLevel::Easy)).button());
+  Tap(*setup.levels()->At(static_cast<int>(DifficultyLevel::Normal)).button());
   Screenshot("first_game_setup");
   Tap(*setup.start()->button());
   Screenshot("first_game_question");
