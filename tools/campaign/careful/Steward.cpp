@@ -193,6 +193,20 @@ Purchase NextPurchase(Menu& menu, const StatContext& funds, float reserve, const
   return {chosen, false};
 }
 
+// Buys from an open menu, one card after another, while the funds and the check allow; whether the purchase that
+// stopped it waited for the funds.
+template <typename Menu, typename Allows>
+bool BuyWhileAffordable(Table& table, Menu& menu, const StatContext& funds, float reserve, Allows allows) {
+  const std::set<const TreeRecord*> wanted = AndWhatLeadsTo(WayToTheMap(Home().Id));
+  for (;;) {
+    const Purchase next = NextPurchase(menu, funds, reserve, wanted);
+    if (!next.Cell) return next.Short;
+    if (!allows(*next.Cell)) return false;
+    table.Press(*next.Cell->button());
+    if (!table.Press(*menu.action())) return false;
+  }
+}
+
 bool PilesUp(const StatContext& stat, float reserve) {
   return reserve <= 0 && stat.CurValue.Value() > PilingTurns * std::max(stat.Growth.Value(), 1.0f);
 }
@@ -278,15 +292,8 @@ void Steward::Research(Table& table) {
   TechMenu& menu = *scene.techMenu();
   const OpenMenu open(table, *scene.hud()->showTechs(), *menu.close());
   if (!open.Shown()) return;
-  const std::set<const TreeRecord*> wanted = AndWhatLeadsTo(WayToTheMap(Home().Id));
-  _short[CultureNeed] = false;
-  for (;;) {
-    const Purchase next = NextPurchase(menu, Stats().Culture(), _plan.CultureReserve, wanted);
-    _short[CultureNeed] = next.Short;
-    if (!next.Cell) break;
-    table.Press(*next.Cell->button());
-    if (!table.Press(*menu.action())) break;
-  }
+  _short[CultureNeed] =
+      BuyWhileAffordable(table, menu, Stats().Culture(), _plan.CultureReserve, [](const TreeCell&) { return true; });
 }
 
 void Steward::Build(Table& table) {
@@ -294,22 +301,17 @@ void Steward::Build(Table& table) {
   ConstructionMenu& menu = *scene.constructionMenu();
   const OpenMenu open(table, *scene.hud()->showConstructions(), *menu.close());
   if (!open.Shown()) return;
-  const std::set<const TreeRecord*> wanted = AndWhatLeadsTo(WayToTheMap(Home().Id));
-  _short[ProductionNeed] = _short[GoldNeed] = false;
-  for (;;) {
-    const Purchase next = NextPurchase(menu, Stats().Production(), 0, wanted);
-    _short[ProductionNeed] = next.Short;
-    if (!next.Cell) break;
-    const float upkeep =
-        Constructions().GetConstructionUpkeep(*Constructions().FindContext(next.Cell->Shown().Record->Id));
+  _short[GoldNeed] = false;
+  // A building is bought only while its upkeep can be borne.
+  const auto keepsUp = [this](const TreeCell& cell) {
+    const float upkeep = Constructions().GetConstructionUpkeep(*Constructions().FindContext(cell.Shown().Record->Id));
     const StatContext& gold = Stats().Gold();
     const float savings = std::max(gold.CurValue.Value() - _plan.GoldReserve, 0.0f);
     _short[GoldNeed] =
         upkeep > std::max(gold.Growth.Value(), 0.0f) * UpkeepShareOfIncome + savings / UpkeepTurnsOfSavings;
-    if (_short[GoldNeed]) break;
-    table.Press(*next.Cell->button());
-    if (!table.Press(*menu.action())) break;
-  }
+    return !_short[GoldNeed];
+  };
+  _short[ProductionNeed] = BuyWhileAffordable(table, menu, Stats().Production(), 0, keepsUp);
 }
 
 }  // namespace halcyon::campaign
