@@ -103,16 +103,19 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The loss is sized by fields staffed to the full; a large farmland feeds more than a city of its limit holds.
-TEST_F(LotteryTest, AFeverTakesAtMostAFifthOfThePeople) {
+TEST_F(LotteryTest, AFeverThatWouldLeaveNobodyPassesToTheTreasury) {
   Begin("athens");
+  Barren();
   SetPopulation(100, 100);
+  Stats().Gold().CurValue.SetValue(1'000);
   Locations().FindContext("fields")->SetStatProductivity(Stats().Population().Model(), 1'000);
   Game().Turn.SetValue(60);
   Draw({0.5f, 0.1f});
   Engine().ShowEventInQueue("RandomEvent");
-  EXPECT_EQ(Title(), BadNews("event_118_2_title"));
-  EXPECT_EQ(Message(), Text("event_118_2_descr", "20"));
-  EXPECT_FLOAT_EQ(Value(Stats().Population()), 80);
+  EXPECT_EQ(Title(), BadNews("event_118_1_title"));
+  EXPECT_EQ(Message(), Text("event_118_1_descr", "100"));
+  EXPECT_FLOAT_EQ(Value(Stats().Population()), 100);
+  EXPECT_FLOAT_EQ(Value(Stats().Gold()), 900);
 }
 
 TEST_F(LotteryTest, AFullArmyLeavesTheCityNewLand) {

@@ -13,10 +13,8 @@ namespace {
 
 // The turn's lottery.
 constexpr float MisfortuneChance = 0.5f;
-// The people are spared until the city is established, and a fever takes at most this share of them: its toll is
-// the harvest of fields staffed to the full, which in a city at its limit can be more than all who live there.
+// The people are spared until the city is established.
 constexpr int PopulationLossFromTurn = 50;
-constexpr float MostPeopleLost = 0.2f;
 constexpr float SmallestProductionLoss = 50;
 constexpr float SmallestGoldLoss = 100;
 constexpr float SmallestCultureLoss = 50;
@@ -102,8 +100,7 @@ EventWindow RandomEvent::ShowEffect() const {
 EventWindow RandomEvent::Misfortune() const {
   StatSystem& stats = Stats();
   const auto reward = static_cast<float>(rewardMod);
-  const float people = std::min(DistrictGrowth(LocationIds::Fields, stats.Population()) * reward,
-                                MostPeopleLost * stats.Population().CurValue.Value());
+  const float people = DistrictGrowth(LocationIds::Fields, stats.Population()) * reward;
   const float production =
       Home().CityType == CityType::Trade
           ? DistrictGrowth(LocationIds::Woods, stats.Production()) * reward
@@ -113,7 +110,9 @@ EventWindow RandomEvent::Misfortune() const {
   const float army = std::max(SmallestArmyLoss, DistrictGrowth(LocationIds::Barracks, stats.Army()) * reward);
 
   const float draw = Random::Rules().Value();
-  if (draw < 0.2f && Game().Turn.Value() >= PopulationLossFromTurn) {
+  // A fever's toll is the harvest of fields staffed to the full, which in a city at its limit can be more than all
+  // who live there; like the treasury, the city must keep someone, or the lot passes to the next row.
+  if (draw < 0.2f && Game().Turn.Value() >= PopulationLossFromTurn && stats.Population().CurValue.Value() - people >= 1) {
     stats.AddPopulation(-people);
     return Lot(false, ForHome({"event_118_3", "event_118_2", "event_118_16"}), people);
   }
