@@ -78,6 +78,9 @@ struct Construction : TreeRecord {
 };
 
 struct Tech : TreeRecord {
+  // A technology line without a source of its own hangs from the tree's first line.
+  Tech() { LineFromSlot = 0; }
+
   Sprite Background;
   int RequiredTechLevel = 0;
   RecordList<Construction> UnlockConstructions;

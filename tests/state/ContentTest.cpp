@@ -30,8 +30,10 @@ TEST_F(ContentTest, NeedsBecomeUnlocksAndLinesBecomeSlots) {
   EXPECT_THAT(crops.UnlockTeches, ElementsAre(&diarchy));
   EXPECT_THAT(laterCrops.UnlockConstructions, ElementsAre(&agoge));
   EXPECT_THAT(houses.UnlockConstructions, ElementsAre(&agoge));
+  // A technology without a line of its own hangs from the first line; a building without one stands alone.
   EXPECT_EQ(std::tie(laterCrops.Slot, laterCrops.Level, laterCrops.LineFromSlot, laterCrops.RequiredTechLevel),
-            std::tuple(0, 2, -1, 40));
+            std::tuple(0, 2, 0, 40));
+  EXPECT_EQ(houses.LineFromSlot, -1);
   EXPECT_EQ(std::tie(diarchy.Slot, diarchy.LineFromSlot), std::tuple(1, 0));
   EXPECT_EQ(std::tie(agoge.Slot, agoge.Cell, agoge.LineFromSlot), std::tuple(20, 20, 1));
 }

@@ -123,7 +123,7 @@ void TreeMenu::PlaceCells() {
 void TreeMenu::GenerateLines() {
   for (TreeCell& cell : _cells.All()) {
     for (const TreeCell& source : _cells.All()) {
-      if (source.Shown().Record->Slot == cell.Shown().Record->LineFromSlot) cell.ConnectTo(source);
+      if (&source != &cell && source.Shown().Record->Slot == cell.Shown().Record->LineFromSlot) cell.ConnectTo(source);
     }
   }
 }
