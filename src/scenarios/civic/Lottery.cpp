@@ -112,7 +112,8 @@ EventWindow RandomEvent::Misfortune() const {
   const float draw = Random::Rules().Value();
   // A fever's toll is the harvest of fields staffed to the full, which in a city at its limit can be more than all
   // who live there; like the treasury, the city must keep someone, or the lot passes to the next row.
-  if (draw < 0.2f && Game().Turn.Value() >= PopulationLossFromTurn && stats.Population().CurValue.Value() - people >= 1) {
+  if (draw < 0.2f && Game().Turn.Value() >= PopulationLossFromTurn &&
+      stats.Population().CurValue.Value() - people >= 1) {
     stats.AddPopulation(-people);
     return Lot(false, ForHome({"event_118_3", "event_118_2", "event_118_16"}), people);
   }
