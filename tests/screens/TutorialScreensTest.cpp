@@ -140,6 +140,18 @@ TEST_F(TutorialScreensTest, EachHintStandsBesideWhatItSpeaksOfAtEveryShape) {
   EXPECT_FALSE(Overlap(Playing().tutorial()->CloudView(T::ARMY_LIMIT)->root()->GetRect(),
                        {from.X, from.Y, to.X - from.X, to.Y - from.Y}))
       << "the cloud hides the slider that would make room in the army";
+
+  // A full army only tells; over a menu its cloud would lie on the menu's own table. The overview reckons the
+  // accounts as it opens, which tells of the full army again.
+  Tap(*Playing().hud()->showOverview()->button());
+  Tutorial().ShowReminder(T::ARMY_LIMIT);
+  Wait(0.2f);
+  ASSERT_TRUE(Shown(T::ARMY_LIMIT));
+  EXPECT_FALSE(Playing().tutorial()->CloudView(T::ARMY_LIMIT)->IsPlaced());
+  Tap(*Playing().overviewMenu()->close());
+  Tutorial().UpdatePopulationReminders();
+  Wait(0.2f);
+  EXPECT_TRUE(Playing().tutorial()->CloudView(T::ARMY_LIMIT)->IsPlaced());
 }
 
 }  // namespace

@@ -56,9 +56,10 @@ Node* TutorialTargets::For(int hint) const {
     case T::ADD_FOOD_SLIDER:
       if (LocationView* fields = City.FindLocation("fields")) return fields->slider();
       return nullptr;
+    // The city's hunger and its full homes and barracks only tell; over a menu they would lie on its cards.
     case 2:
     case 3:
-    case 4: return LineOf(Hud, Stats().Population());
+    case 4: return MenuOpen() ? nullptr : LineOf(Hud, Stats().Population());
     case T::FIRST_QUEST: return Events.icons()->Count() > 0 ? &Events.icons()->At(0) : nullptr;
     // Over a menu the cloud would hide that menu's own orders, and the turn is ended from the city.
     case T::END_TURN_BUTTON: return MenuOpen() ? nullptr : Hud.endTurn()->button();
@@ -85,6 +86,7 @@ Node* TutorialTargets::For(int hint) const {
       // The Barracks' slider is what trains soldiers, and a cloud under the army's figure would lie on its plaque.
       LocationView* barracks = City.FindLocation(LocationIds::Barracks);
       if (barracks && barracks->IsVisible() && !MenuOpen()) return barracks->slider();
+      if (hint == T::ARMY_LIMIT && MenuOpen()) return nullptr;
       return LineOf(Hud, Stats().Army());
     }
     case T::DORIAN_RESEARCH: {
