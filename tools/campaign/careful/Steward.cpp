@@ -127,8 +127,8 @@ float WantedPopulationGrowth() {
 }
 
 // The stats that the districts beyond food and soldiers make, in the order of the steward's needs.
-const std::array<StatContext*, 3>& Wealth() {
-  static std::array<StatContext*, 3> stats;
+const PerNeed<StatContext*>& Wealth() {
+  static PerNeed<StatContext*> stats;
   stats = {&Stats().Production(), &Stats().Culture(), &Stats().Gold()};
   return stats;
 }
@@ -138,7 +138,7 @@ class Prospect {
  public:
   // The growth that would be left without anyone at the centre or in these districts. A worker's yield in each stat
   // counts by its need.
-  Prospect(const std::vector<Post*>& posts, const std::array<float, 3>& needs) : _needs(needs) {
+  Prospect(const std::vector<Post*>& posts, const PerNeed<float>& needs) : _needs(needs) {
     for (std::size_t i = 0; i < Wealth().size(); ++i) _growth[i] = Wealth()[i]->Growth.Value();
     Add(Locations().Center(), -Locations().Center().CurPopulation.Value());
     for (const Post* post : posts) Add(*post->District, -post->District->CurPopulation.Value());
@@ -161,8 +161,8 @@ class Prospect {
   }
 
  private:
-  std::array<float, 3> _needs;
-  std::array<float, 3> _growth{};
+  PerNeed<float> _needs;
+  PerNeed<float> _growth{};
 };
 
 struct Purchase {
@@ -261,8 +261,8 @@ void Steward::Staff(Table& table) {
     const std::string& id = post.District->Model().Id;
     if (id != LocationIds::Fields && id != LocationIds::Harbor && id != LocationIds::Barracks) rest.push_back(&post);
   }
-  std::array<float, 3> needs{};
-  const std::array<float, 3> reserves{0, _plan.CultureReserve, _plan.GoldReserve};
+  PerNeed<float> needs{};
+  const PerNeed<float> reserves{0, _plan.CultureReserve, _plan.GoldReserve};
   for (std::size_t i = 0; i < needs.size(); ++i) {
     needs[i] = _short[i] ? ShortNeed : PilesUp(*Wealth()[i], reserves[i]) ? PilingNeed : 1;
   }

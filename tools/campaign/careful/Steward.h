@@ -7,6 +7,11 @@
 
 namespace halcyon::campaign {
 
+// The stats that the districts beyond food and soldiers make, as the steward weighs its needs of them.
+enum Need { ProductionNeed, CultureNeed, GoldNeed, NeedCount };
+template <typename T>
+using PerNeed = std::array<T, NeedCount>;
+
 // Runs the city itself: who works where, what is researched, and what is built.
 class Steward {
  public:
@@ -22,13 +27,10 @@ class Steward {
   void Research(Table& table);
   void Build(Table& table);
 
-  // The stats that the districts share out, as the steward's needs are indexed.
-  enum Need { ProductionNeed, CultureNeed, GoldNeed };
-
   Plan& _plan;
   // Whether the purchase that the steward would make last waited for each of them: the next building for its
   // production or for the gold to keep it up, the next research for its culture.
-  std::array<bool, 3> _short{};
+  PerNeed<bool> _short{};
 };
 
 }  // namespace halcyon::campaign
