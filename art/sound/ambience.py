@@ -7,6 +7,7 @@ import numpy as np
 
 from jobs import Job
 
+from . import audition
 from .instruments import bronze, burst, crowd, drum, scattered, unit, wood
 from .samples import (band, clock, contour, faded, layered, levelled, looped, noise, phase, reverberant, series,
                       write_wav)
@@ -103,7 +104,9 @@ def corinth(rng):
 
 
 def make(name, compose, path):
-    write_wav(path, levelled(compose(np.random.default_rng(crc32(name.encode()))), DECIBELS, LOUDNESS_WINDOW))
+    loop = compose(np.random.default_rng(crc32(name.encode())))
+    audition.approve(audition.seam_faults(loop))
+    write_wav(path, levelled(loop, DECIBELS, LOUDNESS_WINDOW))
 
 
 def jobs():

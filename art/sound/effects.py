@@ -7,6 +7,7 @@ import numpy as np
 
 from jobs import Job
 
+from . import audition
 from .instruments import (bronze, burst, clash, crowd, drum, horn, lyre, pipe, pitch, scattered, stone, unit, whoosh,
                           wood)
 from .samples import contour, faded, layered, levelled, noise, reverberant, series, write_wav
@@ -41,33 +42,43 @@ def masons_at_work(rng):
 
 
 def cheering(rng):
+    """The first hands clap at once; the crowd's voices swell after them."""
     applause = scattered(rng, 220, 2.8, lambda: burst(rng, .007, rng.uniform(600, 1300), 3500))
-    return reverberant(layered((0, 1, crowd(rng, 2.2, 'ae')), (.9, .8, crowd(rng, 2.4, 'aeo')),
-                               (.3, .3, faded(applause, .5, 1.4))), 1.1, .5)
+    first = series(.09, [burst(rng, .007, 900, 3500) for _ in range(3)])
+    return reverberant(layered((0, 1, crowd(rng, 2.2, 'ae')), (.9, .8, crowd(rng, 2.4, 'aeo')), (0, .3, first),
+                               (.1, .3, faded(applause, .4, 1.4))), 1.1, .5)
 
 
-def click(_):
-    return wood(720, .012)
+# The little sounds of the controls are heard hundreds of times in a game: each is over in a few hundredths of a
+# second, and unlike the others in pitch and grain.
+def bead(_):
+    """A slider's step: a bead on the counting board that knocks against the next."""
+    return layered((0, 1, wood(pitch('A6'), .0025)), (.007, .5, wood(pitch('E7'), .002)))
 
 
-def click_off(_):
-    return layered((0, 1, wood(660, .01)), (.045, .8, wood(440, .013)))
+def press(rng):
+    """A button pushed home: low and dull, as if into felt."""
+    return layered((0, 1, wood(pitch('A4'), .005)), (0, .3, burst(rng, .003, 200, 1500)))
 
 
-def click_on(_):
-    return layered((0, .8, wood(587, .01)), (.045, 1, wood(880, .013)))
+def release(_):
+    """The button springing back: lighter and higher than its press."""
+    return wood(pitch('C6'), .0035)
 
 
 def hover(rng):
-    return faded(layered((0, 1, wood(1320, .006)), (0, .3, burst(rng, .005, 1500, 4000))), .004, .01)
+    """A breath of air with no knock in it."""
+    return faded(noise(rng, .03, 2500, 7000), .004, .022)
 
 
 def earthquake(rng):
+    """A jolt, then the rumble and the falling stones."""
     seconds = 3.6
     tremor = np.abs(1 + .45 * noise(rng, seconds, 3, 11)) * contour(seconds, .4, 1, .8, 1, .6, .3, .1)
     rumble = unit(faded(noise(rng, seconds, 35, 190) * tremor, .2, .8))
     rubble = scattered(rng, 46, 2.3, lambda: stone(rng, rng.uniform(160, 800)))
-    return reverberant(layered((0, 1, rumble), (.6, .2, rubble), (.5, .4, burst(rng, .16, 90, 1100))), .8)
+    return reverberant(layered((0, .5, drum(rng, 48, .3)), (0, 1, rumble), (.6, .2, rubble),
+                               (.5, .4, burst(rng, .16, 90, 1100))), .8)
 
 
 def end_turn(rng):
@@ -90,8 +101,10 @@ def news(rng):
 
 
 def unrolling(rng):
+    """A seal that snaps, and the parchment that unrolls after it."""
     crackle = scattered(rng, 16, .22, lambda: burst(rng, .003, 1800, 6000))
-    return layered((0, 1, whoosh(rng, .3, 900, 2000, 3000)), (.03, .3, crackle), (.24, .5, wood(330)))
+    return layered((0, .4, burst(rng, .004, 1200, 5000)), (0, 1, whoosh(rng, .3, 900, 2000, 3000)),
+                   (.03, .3, crackle), (.24, .5, wood(330)))
 
 
 def good_news(rng):
@@ -105,11 +118,14 @@ def trial(rng):
 
 
 def setting_out(rng):
-    return reverberant(whoosh(rng, .65, 300, 700, 1700, 2400, 900), .4)
+    """A sail that fills with a clap, and the wind that carries it off."""
+    clap = burst(rng, .025, 120, 900)
+    return reverberant(layered((0, .45, clap), (0, 1, whoosh(rng, .65, 300, 700, 1700, 2400, 900))), .4)
 
 
 def ratchet(_):
-    return series(.035, [wood(frequency, .005) for frequency in (1000, 1090, 1180, 1090)])
+    """The slider running home: three ticks that fall."""
+    return series(.018, [wood(pitch(note), .003) for note in ('G6', 'F6', 'E6')])
 
 
 def overture(rng):
@@ -146,8 +162,8 @@ def insight(_):
 
 
 EFFECTS = dict(
-    Battle=charge, Battle2=shield_wall, Building=masons_at_work, Cheering=cheering, ButtonClick=click,
-    ButtonClickOff=click_off, ButtonClickOn=click_on, EarthQuake=earthquake, EndTurn=end_turn,
+    Battle=charge, Battle2=shield_wall, Building=masons_at_work, Cheering=cheering, ButtonClick=bead,
+    ButtonClickOff=release, ButtonClickOn=press, EarthQuake=earthquake, EndTurn=end_turn,
     EventComplete=completion, EventNegative=bad_news, EventNeutral=news, EventPopup=unrolling,
     EventPositive=good_news, EventTrial=trial, MouseOn=hover, OrderExploreWhoosh=setting_out, Scroll=ratchet,
     Splash=overture, UIBuild=mallet, UIChange=coins, UIDiplomacy=accord, UISettle=founding, UITech=insight)
@@ -156,6 +172,7 @@ EFFECTS = dict(
 def make(name, path):
     sound = unit(EFFECTS[name](np.random.default_rng(crc32(name.encode()))))
     audible = sound[:np.flatnonzero(np.abs(sound) > SILENCE)[-1]]
+    audition.approve(audition.effect_faults(audible))
     write_wav(path, levelled(faded(audible, .0005, .01), DECIBELS, LOUDNESS_WINDOW))
 
 

@@ -16,6 +16,7 @@ import numpy as np
 
 from jobs import Job
 
+from . import audition
 from .samples import RATE, levelled, looped, write_wav
 
 TUNES = Path(__file__).parent / 'tunes'
@@ -27,12 +28,17 @@ DECIBELS = -19
 LOUDNESS_WINDOW = 3
 
 
-def duration(abc):
-    def field(letter):
-        return re.search(rf'^{letter}:(\S+)', abc, re.MULTILINE)[1]
+def field(abc, letter):
+    return re.search(rf'^{letter}:(\S+)', abc, re.MULTILINE)[1]
 
-    beat, beats_per_minute = map(Fraction, field('Q').split('='))
-    return float(len(field('P')) * BARS_PER_STRAIN * Fraction(field('M')) / beat * 60 / beats_per_minute)
+
+def bars(abc):
+    return len(field(abc, 'P')) * BARS_PER_STRAIN
+
+
+def duration(abc):
+    beat, beats_per_minute = map(Fraction, field(abc, 'Q').split('='))
+    return float(bars(abc) * Fraction(field(abc, 'M')) / beat * 60 / beats_per_minute)
 
 
 def perform(tune):
@@ -50,7 +56,10 @@ def perform(tune):
 
 
 def make(tune, path):
-    write_wav(path, levelled(looped(perform(tune), duration(tune.read_text())), DECIBELS, LOUDNESS_WINDOW))
+    abc = tune.read_text()
+    loop = looped(perform(tune), duration(abc))
+    audition.approve(audition.piece_faults(loop, bars(abc)))
+    write_wav(path, levelled(loop, DECIBELS, LOUDNESS_WINDOW))
 
 
 def jobs():

@@ -100,6 +100,9 @@ def levelled(sound, decibels, seconds):
 
 
 def write_wav(path, sound):
+    # Past full scale the samples would wrap round to the other extreme, which is heard as a crack.
+    if (peak := np.abs(sound).max()) > 1:
+        raise ValueError(f'it would clip, peaking at {peak:.2f}')
     with wave.open(str(path), 'wb') as file:
         file.setnchannels(1 if sound.ndim == 1 else sound.shape[1])
         file.setsampwidth(2)
