@@ -1,7 +1,8 @@
 """Pictures for the game's events: vase paintings, emblems with their badges, and the foes' shields."""
 
 from interface.motifs import centred_picture
-from jobs import picture
+from jobs import Job, picture
+from svg import rasterise, save
 
 from . import badges, emblems, foes, paintings, vase
 
@@ -9,9 +10,14 @@ from . import badges, emblems, foes, paintings, vase
 TAKEN = {'rome'}
 
 
+def painting(name):
+    return Job([f'Pictures/events/paintings/{name}.png'],
+               lambda path: save(vase.fired(rasterise(paintings.painting(name), vase.WIDTH, vase.HEIGHT)), path))
+
+
 def jobs():
     for name in paintings.PAINTINGS:
-        yield picture(f'events/paintings/{name}', vase.WIDTH, vase.HEIGHT, paintings.painting, name)
+        yield painting(name)
     for name in emblems.EMBLEMS:
         yield picture(f'events/icons/{name}', emblems.SIZE, emblems.SIZE, emblems.emblem, name)
     for tone in badges.TONES:

@@ -4,11 +4,11 @@ from math import atan2, degrees
 
 from icons import icon
 from palette import GOLD, INK, IVORY, WINE
-from svg import disc, group, oval, place, shape, stroke
+from svg import disc, group, oval, place, polygon, shape, stroke
 
 from .body import GROUND, POSES, incise, pose_joints, toward
 from .horses import SADDLE
-from .figures import carrying, figure, quiver, scutum, shield, spear, staff, wicker_shield
+from .figures import carrying, cloak, figure, oval_shield, quiver, scutum, shield, spear, staff, wicker_shield
 from .props import chest, coins, diadem, eagle_standard, open_scroll, parasol, sickle, torch
 
 SHIELD_ARM = dict(near_arm=28, near_fore=96)
@@ -23,7 +23,22 @@ SPEAR_HOLDS = {  # far arm, far forearm, spear angle
 }
 
 
+# The device that each home city's hoplites bear.
+HOME_EMBLEMS = {'athens': 'owl', 'sparta': 'lambda', 'corinth': 'pegasus'}
+# Devices drawn by hand where the icon package has none.
+LAMBDA = [(-13, -68), (13, -68), (59, 50), (29, 50), (0, -29), (-29, 50), (-59, 50)]
+
+
+def as_home(emblem, home):
+    """A device in a painting drawn with Athens' men, as another home city's painting shows it: Athens' owl becomes the home
+    city's device, and that device, where another of the cities bears it, becomes the owl."""
+    own = HOME_EMBLEMS[home]
+    return {'owl': own, own: 'owl'}.get(emblem, emblem)
+
+
 def device(name):
+    if name == 'lambda':
+        return lambda size: place(0, 4, polygon(LAMBDA, IVORY), size / 80)
     return lambda size: icon(name, 0, 0, size * 1.55, IVORY)
 
 
@@ -88,7 +103,9 @@ def worker(load='sack', lean=16, head='slave', dress='loincloth'):
                              stroke_width=2), stroke('M18-16q4 8 0 14M-20 0q16 8 36 0', INK, 1.2)],
               'stone': [shape('M-28-17H28V17H-28Z', IVORY, stroke=INK, stroke_width=2), stroke('M-28 0H28M0-17V0', INK, 1.2)],
               'amphora': place(0, 0, amphora_small(), 1.3, turn=-75),
-              'chest': place(0, 18, chest(50, 30), turn=-6)}[load]
+              'chest': place(0, 18, chest(50, 30), turn=-6),
+              'timber': [stroke('M-60 0H50M-60 9H50', INK, 9), disc(50, 0, 5, WINE), disc(50, 9, 5, WINE)],
+              'ingot': shape('M-30-12H30L24 12H-24Z', GOLD, stroke=INK, stroke_width=2)}[load]
     posed = POSES['striding'].but(lean=lean, near_arm=150, near_fore=230, far_arm=40, far_fore=20, nod=12)
     neck = pose_joints(posed).neck
     return [figure(posed, head, dress, WINE),
@@ -125,10 +142,10 @@ def trumpeter():
             disc(*fist, 5, INK, stroke=GROUND, stroke_width=1.2)]
 
 
-def victor():
-    """A hoplite with his helmet off and a wreath in his hair, raising his spear."""
+def victor(home='athens'):
+    """A hoplite of the home city with his helmet off and a wreath in his hair, raising his spear."""
     posed = POSES['standing'].but(**SHIELD_ARM, far_arm=150, far_fore=170, lean=-2)
-    return figure(posed, 'victor', 'armour', WINE, near=shield(device('owl'), INK), far=spear(172, 280, .5),
+    return figure(posed, 'victor', 'armour', WINE, near=shield(device(HOME_EMBLEMS[home]), INK), far=spear(172, 280, .5),
                   greaves=True)
 
 
@@ -302,6 +319,24 @@ def parasol_bearer(reach=64, height=250):
         return [stroke(f'M{x - (top[0] - x) * .35:.1f} {y - (top[1] - y) * .35:.1f}L{top[0]:.1f} {top[1]:.1f}', INK, 3.2),
                 place(*top, parasol(40))]
     return figure(posed, 'persian', 'robe', INK, near=stick)
+
+
+# The peoples of the far west as the late empire met them, each in its own dress and all behind the long oval shield:
+# the Gauls of the Seine in mail over checked trousers, the torc at the throat; the Britons in a belted smock and a
+# checked cloak; the Franks of the Rhine in banded helmets, their trousers bound with garters.
+# (head, dress, cloth, trousers, pattern, cloak and whether checked, shield's field, height, width and spine)
+WESTERNERS = {
+    'gaul': ('gaul', 'mail', WINE, INK, 'checks', None, (WINE, 120, 52, True)),
+    'briton': ('briton', 'smock', INK, WINE, 'checks', (WINE, True), (INK, 116, 56, True)),
+    'frank': ('frank', 'smock', INK, WINE, 'garters', (WINE, False), (WINE, 96, 66, False)),
+}
+
+
+def westerner(people, pose='standing', device=None, far=None):
+    """One of the far west's warriors, `device` on his shield, holding in his far hand what is given."""
+    head, dress, cloth, trousers, pattern, mantle, (field, height, width, spine) = WESTERNERS[people]
+    return figure(pose, head, dress, cloth, near=oval_shield(device, field, height, width, spine), far=far,
+                  back=cloak(*mantle) if mantle else None, trousers=trousers, pattern=pattern)
 
 
 def legionary(pose='standing', hold='upright', device=None, **changes):

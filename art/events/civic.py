@@ -1,4 +1,4 @@
-"""The paintings of city life: assemblies and markets, harvests and famines, voyages, feasts and quarrels."""
+"""The paintings of city life: assemblies and markets, harvests and famines, voyages, feasts, quarrels and walkouts."""
 
 from icons import icon
 from palette import INK, IVORY, WINE
@@ -9,7 +9,7 @@ from .body import LYING_DEPTH, POSES
 from .figures import carrying, facing_left, figure, staff
 
 
-def assembly():
+def assembly(home):
     """Men of several cities, each under his own city's device, gather before a speaker on his platform."""
     speaker = place(600, -44, cast.speaker(WINE, 'elder'))
     left = [place(x, 0, cast.listener(head, robe, gesture)) for x, head, robe, gesture in
@@ -17,7 +17,7 @@ def assembly():
              (455, 'elder', WINE, 'raised'))]
     right = [facing_left(x, cast.listener(head, robe, gesture)) for x, head, robe, gesture in
              ((760, 'bearded', WINE, 'raised'), (875, 'youth', INK, 'raised'), (990, 'elder', WINE, 'chin'))]
-    standards = [place(40, 0, props.banner(icon('owl', 0, 0, 44, IVORY), 276)),
+    standards = [place(40, 0, props.banner(cast.device(cast.HOME_EMBLEMS[home])(44 / 1.55), 276)),
                  place(1120, 0, props.banner(icon('lion', 0, 0, 44, IVORY), 276))]
     return [standards, place(600, 0, props.bema(140, 44)), left, right, speaker]
 
@@ -154,7 +154,9 @@ def wedding():
     couple = [place(16, -4, horses.charioteer('bearded', INK, goad=False)), place(-22, 0, bride)]
     team = horses.chariot(couple)
     torches = [place(x, 0, cast.torchbearer(gown)) for x, gown in ((860, WINE), (1000, INK))]
-    return [place(150, 0, cast.torchbearer(INK, head='youth')), place(560, 0, team), torches]
+    # Drawn a little smaller than the walkers, so that the couple standing high in the car keep their heads in every
+    # window's crop.
+    return [place(150, 0, cast.torchbearer(INK, head='youth')), place(560, 0, team, .86), torches]
 
 
 def quarrel():
@@ -166,6 +168,22 @@ def quarrel():
     return [place(70, 0, props.column(240)), onlookers, left, right, place(1140, 0, props.amphora(80))]
 
 
+def walkout():
+    """The craftsmen have downed their tools: the kiln stands cold, the last of them lays his hammer on the heap, and the
+    rest wait with folded arms while their spokesman calls the city's envoy to hear them."""
+    folded = POSES['standing'].but(near_arm=-16, near_fore=128, far_arm=-12, far_fore=122)
+    laying_down = figure(POSES['striding'].but(lean=34, nod=16, near_arm=24, near_fore=16, far_arm=-10, far_fore=10, far_thigh=-24),
+                         'craftsman', 'loincloth', WINE, near=carrying(props.hammer(54), dx=2, turn=170))
+    waiting = [place(x, 0, figure(folded.but(lean=lean), head, dress, cloth)) for x, head, dress, cloth, lean in
+               ((590, 'craftsman', 'tunic', INK, -2), (685, 'youth', 'loincloth', WINE, 0), (780, 'craftsman', 'tunic', WINE, -3))]
+    spokesman = place(885, 0, figure(POSES['striding'].but(near_arm=96, near_fore=104, far_arm=14, far_fore=40, lean=4), 'craftsman',
+                                     'tunic', INK))
+    envoy = facing_left(1068, cast.citizen('striding', 'elder', WINE, near_arm=70, near_fore=124))
+    idle = [place(70, 0, props.kiln(110, 140, lit=False)), place(180, 0, props.wheel()), place(280, 0, props.anvil()),
+            place(500, 0, props.downed_tools())]
+    return [idle, place(380, 0, laying_down), waiting, spokesman, envoy, place(1140, 0, props.column(240))]
+
+
 def disaster():
     """The earth shakes: the temple splits and falls, and the people flee."""
     runners = [facing_left(x, cast.fleeing(cloth, head, skin, dress)) for x, cloth, head, skin, dress in
@@ -174,13 +192,13 @@ def disaster():
     return [place(780, 0, props.falling_temple(330, 250)), runners, other_way]
 
 
-def coronation():
+def coronation(home):
     """The new ruler is crowned before soldiers and citizens, under the standards of many peoples."""
     ruler = place(600, 0, figure(POSES['standing'].but(far_arm=40, far_fore=150), 'bearded', 'robe', WINE, far=staff(178, 300)))
     priest = facing_left(690, cast.crowner(INK))
-    soldiers = [place(x, 0, cast.hoplite('standing', e, f, 'upright')) for x, e, f in ((150, 'owl', WINE), (260, 'lion', INK),
+    soldiers = [place(x, 0, cast.hoplite('standing', cast.as_home(e, home), f, 'upright')) for x, e, f in ((150, 'owl', WINE), (260, 'lion', INK),
                                                                                        (370, 'bull', WINE))]
-    banners = [place(x, 0, props.banner(icon(name, 0, 0, 46, IVORY), 280)) for x, name in ((480, 'laurels'), (820, 'eagle-emblem'),
+    banners = [place(x, 0, props.banner(cast.device(cast.as_home(name, home))(46 / 1.55), 280)) for x, name in ((480, 'laurels'), (820, 'eagle-emblem'),
                                                                                           (60, 'pegasus'))]
     people = [facing_left(x, cast.listener(h, r, 'raised')) for x, h, r in ((930, 'bearded', WINE), (1040, 'youth', INK),
                                                                              (1140, 'elder', WINE))]
@@ -194,6 +212,6 @@ def voyage():
             dolphins]
 
 
-PAINTINGS = {draw.__name__: draw for draw in (assembly, harvest, market, fleet, philosophers, festival, colony, explorers, plague,
-                                              preachers, creditors, famine, envoys, wedding, quarrel, disaster, coronation,
-                                              voyage)}
+FOR_EACH_HOME = (assembly, coronation)
+PAINTINGS = {draw.__name__: draw for draw in (harvest, market, fleet, philosophers, festival, colony, explorers, plague, preachers,
+                                              creditors, famine, envoys, wedding, quarrel, walkout, disaster, voyage)}

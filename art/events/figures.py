@@ -8,7 +8,7 @@ from math import cos, radians, sin
 from shapely.geometry import MultiPoint
 
 from palette import GOLD, INK, IVORY, WINE
-from svg import disc, group, place, polygon, rect, shape, smooth, stroke, tag
+from svg import disc, group, oval, place, polygon, rect, shape, smooth, stroke, tag
 
 from .body import GROUND, POSES, arm, foot, incise, leg, pose_joints, thigh, toward
 
@@ -19,11 +19,15 @@ TORSO_LINES = 'M2-52q9 7 19 1M5-40q5 3 11 1M2-29h9M-8-62q3 8 0 16'
 CUIRASS_LINES = 'M-14-12q14 5 27 0M2-50q7 6 14 1M3-36q5 3 10 0M-3-66q-4 12 0 24'
 # The legionary's plated corselet: hoops round the belly, plates over the shoulder.
 LORICA_LINES = 'M-18-14q17 5 33 0M-18-24q17 5 36 0M-17-34q17 5 38 0M-16-44q16 5 37 0M-12-66q10 8 24 4M-2-70v18'
-ARMOUR = {'armour': CUIRASS_LINES, 'lorica': LORICA_LINES}
+# The mail shirt of the far west: rows of rings, hung from the shoulders to the belt.
+MAIL_LINES = ''.join(f'M{x + (row % 2) * 2.5}-{y}q2.5 3 5 0' for row, y in enumerate(range(14, 63, 6)) for x in range(-13, 9, 5))
+ARMOUR = {'armour': CUIRASS_LINES, 'lorica': LORICA_LINES, 'mail': MAIL_LINES}
 # The starving: ribs and a hollow belly under the skin.
 RIB_LINES = 'M-4-58q12 6 22 0M-6-50q12 6 24 0M-7-42q12 6 22 0M-6-34q10 5 18 0M-10-64q3 10 0 20M4-22q4 6 0 12'
 
 LONG_DRESS = ('robe', 'gown')
+# Worn over trousers: the easterners' coat, the mail shirt and the belted smock of the far west.
+TROUSERED = ('trousers', 'mail', 'smock')
 
 HEAD_SHAPES = {
     'skull': 'M-6 2L-6-10C-16-14-16-34-2-38C8-40 15-34 15-28L20-20L15-17L16-13L13-8L6-7L6 2Z',
@@ -46,6 +50,14 @@ HEAD_SHAPES = {
     'transverse': 'M-12-42Q-14-66 0-68Q13-66 10-42Q0-46-12-42Z',
     'plume': 'M-2-43Q-4-56 2-60Q8-56 6-43Z',
     'headcloth': 'M-17 8C-24-14-19-42-2-45C10-46 17-40 17-32L11-32Q5-28 4-20Q2-8 6 4Z',
+    # The craftsman's felt cap, rounded to a low point.
+    'pilos': 'M-15-24C-17-38-8-47 3-48Q13-47 15-30Q0-35-15-24Z',
+    # The far west's long hair, swept back from the brow and falling to the nape.
+    'mane': 'M6-39C-8-45-21-36-19-20Q-20-6-23 7L-11 8Q-9-4-7-13Q-8-24-1-30Q8-33 15-29Q14-37 6-39Z',
+    'moustache': 'M9-14Q14-15 17-12Q18-6 14 0L12-1Q13-6 10-10Z',
+    # The banded helmet of the Rhine: plates riveted to a brow band, rising to a point, with a mail curtain at the nape.
+    'banded helmet': 'M-16-22C-17-34-10-46 1-50Q4-51 6-49C13-42 17-33 17-25L10-25Q6-24 5-21L-3-20L-5-14Q-11-14-16-17Z',
+    'curtain': 'M-16-20Q-19-6-14 4L-5 3Q-8-8-4-18Z',
     # The bride's veil: over the crown and falling behind to the shoulders, its front edge just at the brow.
     'veil': 'M12-34C8-46-14-48-20-30Q-26-8-22 12L-6 12Q-12-6-8-18Q-4-30 12-30Z',
 }
@@ -58,8 +70,9 @@ def _rotate(x, y, lean, origin):
 
 
 def head(kind, skin=INK, nod=0):
-    """About the top of the neck. Kinds: bearded, youth, helmet, woman, bride, king, victor, archer, herald, slave, and the
-    foreigners' persian, satrap, scythian, hun, legionary, centurion and nomad."""
+    """About the top of the neck. Kinds: bearded, youth, helmet, woman, bride, king, victor, archer, herald, slave, craftsman
+    (in his felt cap), and the
+    foreigners' persian, satrap, scythian, hun, legionary, centurion, nomad, gaul, briton and frank."""
     outline = dict(stroke=INK if skin != INK else GROUND, stroke_width=1.4)
     line = (lambda d, w=1.2: stroke(d, INK, w)) if skin != INK else incise
     face = [shape(HEAD_SHAPES['skull'], skin, **outline), line('M6-26q3-2 6 0q-3 1.5-6 0'), disc(9, -25.5, 1, INK if skin != INK else GROUND)]
@@ -105,6 +118,19 @@ def head(kind, skin=INK, nod=0):
     elif kind == 'nomad':
         parts = [face, beard, shape(HEAD_SHAPES['headcloth'], IVORY, stroke=INK, stroke_width=1.4),
                  stroke('M-16-32Q0-40 16-34', INK, 3.4), stroke('M-12-18q8 4 14 2M-16-4q8 4 18 4', INK, 1)]
+    elif kind in ('gaul', 'briton'):
+        mane = [shape(HEAD_SHAPES['mane'], INK, stroke=GROUND, stroke_width=1.2), incise('M-10-30q-5 10-7 28M-4-33q-6 8-8 30M2-35q-4 4-6 12')]
+        parts = [face, mane, shape(HEAD_SHAPES['moustache'], INK, stroke=GROUND, stroke_width=1)]
+        if kind == 'gaul':  # and the torc, the twisted gold collar of rank
+            parts += [stroke('M-6 3Q0 8 7 3', GOLD, 3, stroke_linecap='butt'), disc(7, 3, 2.4, GOLD, stroke=INK, stroke_width=.8)]
+        else:
+            parts += [beard, stroke('M-18-24Q-2-34 14-31', WINE, 2.6)]
+    elif kind == 'frank':
+        parts = [face, shape(HEAD_SHAPES['moustache'], INK, stroke=GROUND, stroke_width=1),
+                 shape(HEAD_SHAPES['curtain'], INK, stroke=GROUND, stroke_width=1.2), incise('M-14-14l5 2M-14-8l6 2M-13-2l6 2'),
+                 shape(HEAD_SHAPES['banded helmet'], INK, stroke=GROUND, stroke_width=1.4), stroke('M-15-24Q0-30 15-27', GOLD, 2.4),
+                 incise('M-8-25Q-6-40 2-49M4-27Q6-40 4-49'), [disc(x, y, 1.1, GOLD) for x, y in ((-8, -26), (4, -28), (12, -27))],
+                 disc(2, -50, 2.4, GOLD, stroke=INK, stroke_width=.8)]
     elif kind == 'bride':
         parts = [shape(HEAD_SHAPES['bun'], INK, stroke=GROUND, stroke_width=1.2), face,
                  shape(HEAD_SHAPES['veil'], WINE, stroke=INK, stroke_width=1.4), stroke('M-20-28Q-24-8-20 10', IVORY, 1.4,
@@ -114,13 +140,15 @@ def head(kind, skin=INK, nod=0):
         parts = [face, shape('M-12-22C-16-34-6-40 4-39C-2-36-6-32-6-28Z', INK, stroke=GROUND, stroke_width=1)]
     else:
         parts = [hair, face, fillet]
-        if kind in ('bearded', 'king', 'victor', 'elder'):
+        if kind in ('bearded', 'king', 'victor', 'elder', 'craftsman'):
             parts.append(beard)
         if kind == 'elder':
             parts.append(stroke('M8-11l5 8M5-9l2 6', IVORY, 1.1))
         if kind == 'king':
             parts.append(polygon([(-14, -34), (-12, -46), (-6, -38), (0, -50), (6, -39), (12, -46), (13, -32)], GOLD,
                                  stroke=INK, stroke_width=1.4))
+        if kind == 'craftsman':
+            parts += [shape(HEAD_SHAPES['pilos'], WINE, stroke=INK, stroke_width=1.4), stroke('M-14-27Q0-34 15-30', INK, 1.4)]
         if kind == 'victor':
             parts.append([place(x, y, shape('M0 0q-3-5 0-11q3 5 0 11', IVORY), turn=t)
                           for x, y, t in ((-13, -30, -70), (-8, -35, -40), (-2, -38, -15), (5, -38, 15), (11, -35, 45))])
@@ -177,12 +205,16 @@ def torso(joints, colour, armour=None, lines=None):
 
 def clothes(joints, dress, cloth):
     """What is worn over the torso: a robe with its sash, a cuirass's skirt, a belted tunic, the easterners' sleeved coat
-    over trousers, or a loincloth (the rags of the starving are one too)."""
+    over trousers, the far west's mail shirt over its tunic or its smock belted to the knee, or a loincloth (the rags of the
+    starving are one too)."""
     hip, lean = joints.hip, joints.lean
     lean_about_hip = lambda points: [_rotate(x, y, lean, hip) for x, y in points]
     if dress in LONG_DRESS:
         sash = 'M{:.1f} {:.1f}L{:.1f} {:.1f}'.format(*_rotate(14, -62, lean, hip), *_rotate(-14, -24, lean, hip))
         return [robe(joints, cloth), stroke(sash, WINE if cloth == INK else INK, 7)]
+    if dress == 'mail':
+        belt = 'M{:.1f} {:.1f}L{:.1f} {:.1f}'.format(*_rotate(-17, -8, lean, hip), *_rotate(16, -8, lean, hip))
+        return [skirt(joints, cloth, .5), stroke(belt, WINE, 5), stroke(belt, GOLD, 1.4, stroke_dasharray='3 5')]
     if dress in ARMOUR:
         strips = ''.join('M{:.1f} {:.1f}L{:.1f} {:.1f}'.format(*_rotate(x, -24, lean, hip), *_rotate(x * 1.1, -4, lean, hip))
                          for x in (-8, -2, 4, 10)) if dress == 'lorica' else ''
@@ -192,6 +224,10 @@ def clothes(joints, dress, cloth):
         trim = stroke('M{:.1f} {:.1f}L{:.1f} {:.1f}'.format(*_rotate(-14, -30, lean, hip), *_rotate(13, -30, lean, hip)),
                       IVORY, 2, stroke_dasharray='2 3')
         return [skirt(joints, cloth, .9), coat, trim]
+    if dress == 'smock':
+        belt = 'M{:.1f} {:.1f}L{:.1f} {:.1f}'.format(*_rotate(-15, -24, lean, hip), *_rotate(13, -24, lean, hip))
+        return [skirt(joints, cloth, .7), polygon(lean_about_hip(((-15, -58), (-16, -24), (13, -24), (18, -52))), cloth, stroke=INK,
+                                                  stroke_width=1.2), stroke(belt, INK, 4)]
     if dress == 'tunic':
         return [skirt(joints, cloth), polygon(lean_about_hip(((-13, -44), (-15, -24), (12, -24), (16, -44))),
                                               cloth, stroke=INK, stroke_width=1.2)]
@@ -201,7 +237,7 @@ def clothes(joints, dress, cloth):
     return []
 
 
-def trouser_bands(hip, side):
+def trouser_bands(hip, side, colour=IVORY):
     """Zigzag stripes across a trouser leg, as the painters dressed their easterners."""
     bands = []
     for start, end, count in ((hip, side['knee'], 3), (side['knee'], side['ankle'], 3)):
@@ -216,7 +252,38 @@ def trouser_bands(hip, side):
     return stroke(''.join(bands), INK, 1.6)
 
 
-def lower_body(joints, pose, skin, long, greaves, trousers=None):
+def checks(hip, side, colour=INK):
+    """The woven check of the far west's trousers: threads along each leg and across it."""
+    lines = []
+    for start, end, count in ((hip, side['knee'], 4), (side['knee'], side['ankle'], 4)):
+        dx, dy = end[0] - start[0], end[1] - start[1]
+        length = max((dx * dx + dy * dy) ** .5, 1e-6)
+        nx, ny = dy / length, -dx / length
+        for offset in (-4, 3):
+            lines.append(f'M{start[0] + nx * offset:.1f} {start[1] + ny * offset:.1f}l{dx * .92:.1f} {dy * .92:.1f}')
+        for i in range(count):
+            x, y = start[0] + dx * (i + .5) / count, start[1] + dy * (i + .5) / count
+            lines.append(f'M{x - nx * 8:.1f} {y - ny * 8:.1f}l{nx * 15:.1f} {ny * 15:.1f}')
+    return stroke(''.join(lines), IVORY if colour == INK else INK, 1.1)
+
+
+def garters(hip, side, colour=INK):
+    """Bands wound criss-cross up the shin, from the shoe to below the knee."""
+    (kx, ky), (ax, ay) = side['knee'], side['ankle']
+    dx, dy = ax - kx, ay - ky
+    length = max((dx * dx + dy * dy) ** .5, 1e-6)
+    nx, ny = dy / length * 6, -dx / length * 6
+    points = [(kx + dx * t + (nx if i % 2 else -nx), ky + dy * t + (ny if i % 2 else -ny))
+              for i, t in enumerate((.18, .32, .46, .6, .74, .88))]
+    forth = 'M' + 'L'.join(f'{x:.1f} {y:.1f}' for x, y in points)
+    back = 'M' + 'L'.join(f'{x - (nx if i % 2 else -nx) * 2:.1f} {y - (ny if i % 2 else -ny) * 2:.1f}' for i, (x, y) in enumerate(points))
+    return stroke(forth + back, IVORY if colour == INK else INK, 1.8)
+
+
+TROUSER_PATTERNS = {'bands': trouser_bands, 'checks': checks, 'garters': garters}
+
+
+def lower_body(joints, pose, skin, long, greaves, trousers=None, pattern='bands'):
     """Far side first. Under a long garment only the feet show; trousers cover the legs down to the shoes."""
     parts = []
     for side, tilt in ((joints.far, pose.far_foot), (joints.near, pose.near_foot)):
@@ -224,7 +291,7 @@ def lower_body(joints, pose, skin, long, greaves, trousers=None):
             parts.append(foot(side['ankle'], tilt, skin))
         elif trousers:
             parts += [thigh(joints.hip, side, trousers), leg(side, tilt, trousers), foot(side['ankle'], tilt, INK),
-                      trouser_bands(joints.hip, side)]
+                      TROUSER_PATTERNS[pattern](joints.hip, side, trousers)]
         else:
             parts += [thigh(joints.hip, side, skin), leg(side, tilt, skin, greaves)]
     return parts
@@ -235,9 +302,10 @@ def arm_holding(side, skin, held):
 
 
 def figure(pose='standing', head_kind='bearded', dress='tunic', cloth=WINE, skin=INK, near=None, far=None,
-           greaves=False, back=None, trousers=IVORY):
+           greaves=False, back=None, trousers=IVORY, pattern='bands'):
     """`near` and `far` draw what each hand holds, given the joints of that arm; `back`, what hangs behind the body, given
-    all its joints. Under a coat, the legs are in `trousers`.
+    all its joints. Under a coat, a mail shirt or a smock, the legs are in `trousers`, patterned with the easterners'
+    zigzag `bands`, the far west's `checks` or its `garters`.
 
     Painted back to front: what is on the back, far arm, legs, torso, clothes, head, near arm.
     """
@@ -246,7 +314,7 @@ def figure(pose='standing', head_kind='bearded', dress='tunic', cloth=WINE, skin
     armour = dress if dress in ARMOUR else None
     neck = place(*joints.neck, [shape('M-7 6V-8H7V6Z', skin), place(0, 5, head(head_kind, skin, pose.nod))],
                  turn=joints.lean * .6)
-    legs = lower_body(joints, pose, skin, dress in LONG_DRESS, greaves, trousers if dress == 'trousers' else None)
+    legs = lower_body(joints, pose, skin, dress in LONG_DRESS, greaves, trousers if dress in TROUSERED else None, pattern)
     return [back(joints) if back else '', *arm_holding(joints.far, skin, far), *legs,
             *torso(joints, INK if armour else skin, armour, RIB_LINES if dress == 'rags' else None), *clothes(joints, dress, cloth), neck,
             *arm_holding(joints.near, skin, near)]
@@ -320,6 +388,31 @@ def scutum(device=None, field=WINE, height=122, width=58):
                  device(w) if device else '']
         return place(*centre, board)
     return held
+
+
+def oval_shield(device=None, field=WINE, height=116, width=54, spine=True):
+    """The far west's long shield of boards, seen from the front: an oval with a bound rim, the spine that runs down it to
+    the boss, and the device painted between the spine's ends."""
+    def held(side):
+        elbow, wrist = side['elbow'], side['wrist']
+        centre = ((elbow[0] + wrist[0]) / 2 - 8, (elbow[1] + wrist[1]) / 2 + 12)
+        w, h = width / 2, height / 2
+        reach = min(w, h) * .8
+        board = [oval(0, 0, w, h, INK, stroke=GROUND, stroke_width=2), oval(0, 0, w - 5, h - 5, field),
+                 oval(0, 0, w - 8, h - 8, 'none', stroke=IVORY, stroke_width=1.3, stroke_dasharray='2 4'),
+                 stroke(f'M0 {-h + 6}V{-reach * .9:.1f}M0 {reach * .9:.1f}V{h - 6}', INK, 4.4) if spine else '',
+                 device(reach) if device else disc(0, 0, reach * .5, INK, stroke=IVORY, stroke_width=1.6)]
+        return place(*centre, board)
+    return held
+
+
+def cloak(colour=WINE, checked=False):
+    """Pinned at the shoulder and falling down the back to the knees."""
+    def worn(joints):
+        outline = 'M-4 2Q-32 22-30 100L-8 94Q-18 40 8 6Z'
+        weave = stroke('M-10 20Q-20 50-18 94M-18 18Q-28 50-26 96M-24 34l16-4M-27 54l16-3M-28 74l18-3', IVORY, 1.1) if checked else ''
+        return place(*joints.neck, [shape(outline, colour, stroke=INK, stroke_width=1.4), weave], turn=joints.lean)
+    return worn
 
 
 def sword(length=64, curve=0, angle=150):

@@ -1,46 +1,30 @@
-"""The event paintings: one small composition each, on the ground line of the frieze, x from 0 to 1200."""
+"""The event paintings: one small composition each, on the ground line of the frieze, x from 0 to 1200. Those whose men are
+the home city's own, under its device, take the home city and are painted once for each, as `<name>_<home>`."""
+
+from functools import partial
 
 from icons import icon
 from palette import GOLD, INK, IVORY, WINE
 from svg import place, rect, tag
 
-from . import cast, civic, horses, props, wars
+from . import beaten, cast, civic, fortunes, horses, props, wars
 from .body import POSES
 from .figures import carrying, facing_left, figure, staff
 from .vase import FIELD_TOP, GROUND_LINE, WIDTH, frieze
 
 
-def dorians():
+def dorians(home):
     """Spearmen pour in from the left; the city's men hold its wall."""
     advancing = [(110, 'fighting', 'lion', INK, 'raised'), (240, 'striding', 'snake', WINE, 'level'),
                  (370, 'fighting', 'bull', INK, 'raised'), (500, 'striding', 'boar', WINE, 'upright')]
     army = [place(x, 0, cast.hoplite(pose, device, field, hold, far_thigh=-20 - i * 5))
             for i, (x, pose, device, field, hold) in enumerate(advancing[::-1])]
     # They stand behind the battlements, hidden to the waist, as large as the men coming against them.
-    height, feet, size = 112, -46, .92
+    height, feet, size, own = 112, -46, .92, cast.HOME_EMBLEMS[home]
     defenders = [facing_left(x, cast.hoplite('standing', emblem, field, 'lowered'), feet, size)
-                 for x, emblem, field in ((800, 'owl', WINE), (1010, 'owl', INK), (1130, 'owl', WINE))]
+                 for x, emblem, field in ((800, own, WINE), (1010, own, INK), (1130, own, WINE))]
     archer = facing_left(905, cast.archer('standing'), feet, size)
     return [defenders, archer, place(700, 0, props.city_wall(500, height)), army]
-
-
-def victory():
-    """The crowned victor over his beaten foe, beside the trophy of his arms."""
-    bringer = facing_left(880, cast.woman('striding', WINE, near=carrying(props.wreath(20, GOLD), dx=16, dy=-4),
-                                          near_arm=96, near_fore=120))
-    return [place(130, 0, props.trophy()), place(290, 0, props.olive_tree(230)),
-            place(500, 0, cast.victor()), facing_left(690, cast.fallen()), bringer,
-            place(1040, 0, props.tripod(150)), place(1140, 0, props.amphora(80))]
-
-
-def defeat():
-    """The wall broken and burning, women mourning, the enemy going off with the spoils."""
-    looters = [facing_left(x, cast.worker('amphora' if i else 'sack', 10), 0) for i, x in enumerate((110, 250))]
-    spearman = facing_left(380, cast.hoplite('striding', 'wolf-head', INK, 'upright'))
-    wall = [place(700, 0, props.city_wall(480, 150, broken=True)), place(860, -150, props.flames(.9)),
-            place(1040, -110, props.flames(.7))]
-    mourners = [place(x, 0, cast.mourner(gown, lean)) for x, gown, lean in ((620, INK, -4), (760, WINE, 4), (900, INK, 0))]
-    return [wall, mourners, place(1080, 0, props.column(200, broken=True)), spearman, looters]
 
 
 def peace():
@@ -93,10 +77,10 @@ def welcome():
     return [place(1080, 0, props.column(240)), place(700, 0, props.altar()), people, place(590, 0, cast.priest()), ruler]
 
 
-def union():
-    """Hoplites of every city under one standard, the fleet behind them."""
+def union(home):
+    """Hoplites of every city under one standard, the home city's first, the fleet behind them."""
     fleet = [place(150, 0, props.ship(280)), facing_left(1050, props.ship(280))]
-    ranks = [place(x, 0, cast.hoplite('standing' if i % 2 else 'striding', emblem, field, 'upright',
+    ranks = [place(x, 0, cast.hoplite('standing' if i % 2 else 'striding', cast.as_home(emblem, home), field, 'upright',
                                       far_thigh=-4 - i % 3 * 4))
              for i, (x, emblem, field) in enumerate(((290, 'owl', WINE), (380, 'pegasus', INK), (470, 'lion', WINE)))]
     others = [facing_left(x, cast.hoplite('standing', emblem, field, 'upright', far_thigh=-2 - i * 4))
@@ -118,8 +102,11 @@ def final():
             place(860, 0, props.amphora(90, WINE, INK))]
 
 
-PAINTINGS = {draw.__name__: draw for draw in (dorians, victory, defeat, peace, slaves, glory, trials, welcome, union,
-                                              final)} | wars.PAINTINGS | civic.PAINTINGS
+# The game knows these by the same names, as the paintings that are painted for each home city.
+FOR_EACH_HOME = (dorians, union, *wars.FOR_EACH_HOME, *civic.FOR_EACH_HOME)
+PAINTINGS = ({draw.__name__: draw for draw in (peace, slaves, glory, trials, welcome, final)}
+             | {f'{draw.__name__}_{home}': partial(draw, home) for draw in FOR_EACH_HOME for home in cast.HOME_EMBLEMS}
+             | wars.PAINTINGS | civic.PAINTINGS | fortunes.PAINTINGS | beaten.PAINTINGS)
 
 
 def painting(name):

@@ -1,5 +1,6 @@
 """Things the painters set among their figures, standing on y = 0 unless said otherwise."""
 
+from icons import icon
 from palette import CLAY, GOLD, INK, IVORY, WINE
 from svg import disc, group, mix, oval, place, polygon, rect, shape, spread, stroke, tag
 
@@ -96,12 +97,18 @@ def throne(seat=72):
             shape('M26-10l10 10h-10z', INK), incise(f'M-36 {-seat + 7}h66')]
 
 
-def trophy():
-    """Arms of the beaten hung on a post: helmet, corselet, shield and spear."""
+def trophy(device=None, western=False):
+    """Arms of the beaten hung on a post: helmet, corselet, shield and spear; the shield bears their device if it is given.
+    The far west's are a banded helmet, a mail shirt and the long oval shield."""
+    board = ([oval(0, 0, 26, 46, INK, **EDGE), oval(0, 0, 20, 40, WINE), stroke('M0-38V-22M0 22V38', INK, 4)] if western
+             else [disc(0, 0, 34, INK, **EDGE), disc(0, 0, 27, WINE)])
+    rings = ''.join(f'M{x + row % 2 * 3}-{y}q3 3.5 6 0' for row, y in enumerate(range(114, 167, 7)) for x in range(-20, 16, 6))
     return [stroke('M0 0V-200M-50-160L50-176', INK, 6), shape('M-26-172H26L22-108Q0-100-22-108Z', INK, **EDGE),
-            incise('M-20-150q20 8 40 0M0-168v58'), shape('M-16-200C-18-226 18-226 16-200L18-184H6V-196H-6V-184H-18Z', INK, **EDGE),
-            place(30, -120, [disc(0, 0, 34, INK, **EDGE), disc(0, 0, 27, WINE), disc(0, 0, 8, INK)]),
-            shape('M-40-126L-74-156', 'none', stroke=INK, stroke_width=3)]
+            incise(rings if western else 'M-20-150q20 8 40 0M0-168v58', 1.1 if western else 1.3),
+            shape('M-18-186C-19-206-9-222 0-226C9-222 19-206 18-186Z', INK, **EDGE) if western
+            else shape('M-16-200C-18-226 18-226 16-200L18-184H6V-196H-6V-184H-18Z', INK, **EDGE),
+            incise('M-17-192H17M-6-192Q-6-212 0-224M6-192Q6-212 0-224') if western else '',
+            place(30, -120, [board, device or disc(0, 0, 8, INK)]), shape('M-40-126L-74-156', 'none', stroke=INK, stroke_width=3)]
 
 
 def city_wall(width=300, height=170, gate=True, broken=False):
@@ -178,12 +185,12 @@ def eagle_standard(height=280):
             place(0, top + 14, [wreath(14, INK), place(0, -8, bird, 1.3)])]
 
 
-def chest(width=64, height=40, open_lid=False, colour=WINE):
-    """A coffer bound with bands and studs; open, its silver heaped above the rim."""
+def chest(width=64, height=40, open_lid=False, colour=WINE, empty=False):
+    """A coffer bound with bands and studs; open, its silver heaped above the rim, or its dark inside showing."""
     lid = (shape(f'M{-width / 2 - 2} {-height}L{-width / 2 - 12} {-height - 30}H{width / 2 - 18}L{width / 2 + 2} {-height}Z', INK,
                  **EDGE) if open_lid else
            shape(f'M{-width / 2 - 3} {-height}Q0 {-height - 22} {width / 2 + 3} {-height}Z', INK, **EDGE))
-    silver = coins(5, width * .8, -height) if open_lid else ''
+    silver = '' if not open_lid else oval(0, -height, width / 2 - 3, 5, INK) if empty else coins(5, width * .8, -height)
     return [lid, silver, rect(-width / 2, -height, width, height, colour, stroke=INK, stroke_width=2),
             stroke(f'M{-width / 2 + 12} {-height}V0M{width / 2 - 12} {-height}V0', INK, 4), rect(-5, -height + 6, 10, 10, GOLD, stroke=INK,
                                                                                               stroke_width=1.2),
@@ -401,8 +408,8 @@ def tally(width=34, height=24):
                    f'M{-width / 2 + 3} {-height + 7}L{-width / 2 + 29} {-5}', INK, 1.2)]
 
 
-def mountains(width=400, height=200, colour=CLAY_DARK):
-    """Far peaks along the horizon, snow on the highest."""
+def mountains(width=400, height=200, colour=CLAY_DARK, snowy=False):
+    """Far peaks along the horizon, snow on the highest; in winter, snow down their flanks."""
     peaks = [(0, 0), (width * .12, -height * .55), (width * .24, -height * .35), (width * .42, -height), (width * .6, -height * .5),
              (width * .74, -height * .78), (width * .9, -height * .3), (width, 0)]
     snow = [polygon([(width * .42, -height), (width * .37, -height * .82), (width * .4, -height * .85), (width * .43, -height * .79),
@@ -413,6 +420,10 @@ def mountains(width=400, height=200, colour=CLAY_DARK):
                     f'M{width * .74:.1f} {-height * .6:.1f}L{width * .7:.1f} {-height * .36:.1f}M{width * .12:.1f} {-height * .4:.1f}'
                     f'L{width * .16:.1f} {-height * .18:.1f}M{width * .5:.1f} {-height * .7:.1f}L{width * .56:.1f} {-height * .42:.1f}',
                     INK, 1.4)
+    if snowy:
+        snow = [polygon([peaks[i], *[(x + (peaks[i][0] - x) * .45, y + (peaks[i][1] - y) * .45 + (6 if j % 2 else -6))
+                                     for j, (x, y) in enumerate((peaks[i - 1], (peaks[i][0], 0), peaks[i + 1]))]], IVORY)
+                for i in (1, 3, 5)]
     return [polygon(peaks, colour, stroke=INK, stroke_width=2), snow, ridges]
 
 
@@ -509,3 +520,149 @@ def pallet(length=200):
     """A straw mat on the ground with a rolled pillow at its head end, x = 0."""
     return [rect(0, -10, length, 10, WINE, stroke=INK, stroke_width=1.6), stroke(f'M6-5H{length - 6}', INK, 1, stroke_dasharray='4 4'),
             oval(12, -16, 16, 8, IVORY, stroke=INK, stroke_width=1.4)]
+
+
+# Night, winter and the work of the city.
+
+def moon(radius=26):
+    """A crescent, its horns to the right: the outer rim runs round the left, the inner one bows back towards it."""
+    return shape(f'M0 {-radius}A{radius} {radius} 0 0 0 0 {radius}A{radius * 1.25} {radius * 1.25} 0 0 1 0 {-radius}Z', IVORY,
+                 stroke=INK, stroke_width=1.4)
+
+
+def stars(points, size=10):
+    """Four-pointed stars at the points given, in the painting's own coordinates."""
+    star = shape(f'M0 {-size}L{size * .25} {-size * .25}L{size} 0L{size * .25} {size * .25}L0 {size}L{-size * .25} {size * .25}'
+                 f'L{-size} 0L{-size * .25} {-size * .25}Z', IVORY)
+    return [place(x, y, star) for x, y in points]
+
+
+def bare_tree(height=250):
+    """A tree in winter: bare boughs forking from the trunk, snow lying along them."""
+    trunk = shape(f'M-18 0C-6-30-14-{height * .35}-6-{height * .5}h12C4-{height * .3} 4-30 18 0Z', INK)
+    boughs, snow = [], []
+    for angle, length, fork in ((-50, .42, 30), (-20, .55, -26), (8, .6, 28), (40, .45, -30)):
+        reach = height * length
+        boughs.append(place(0, -height * .48, [stroke(f'M0 0V{-reach:.1f}', INK, 5),
+                                               place(0, -reach * .55, stroke(f'M0 0V{-reach * .4:.1f}', INK, 3), turn=fork),
+                                               place(0, -reach * .3, stroke(f'M0 0V{-reach * .3:.1f}', INK, 2.4), turn=-fork)],
+                            turn=angle))
+        snow.append(place(0, -height * .48, place(-3, -reach * .6, rect(-2, -reach * .4, 6, reach * .4, IVORY, rx=3)), turn=angle))
+    return [trunk, boughs, snow]
+
+
+def snowdrift(width=240, height=16):
+    """Snow banked along the ground line."""
+    return shape(f'M0 0Q{width * .2:.1f} {-height * 1.6:.1f} {width * .45:.1f} {-height:.1f}T{width} 0Z', IVORY, stroke=INK,
+                 stroke_width=1.2)
+
+
+def snowfall():
+    """Flakes scattered over the whole field, as the painters dotted them."""
+    flakes = [((i * 97) % 1200, -40 - (i * 53) % 230) for i in range(64)]
+    return [disc(x, y, 3.2 if i % 3 else 4.4, IVORY, stroke=INK, stroke_width=.8) for i, (x, y) in enumerate(flakes)]
+
+
+def firewood(length=90):
+    """A bundle of sticks tied in two places, dragged along by its end at the origin."""
+    sticks = stroke(''.join(f'M0 {y}L{length} {y * 1.8 + 4}' for y in (-8, -3, 2, 7)), INK, 4)
+    return [sticks, stroke(f'M{length * .3:.1f}-12v24M{length * .7:.1f}-14v30', WINE, 3)]
+
+
+def scrolls(count=3, width=50):
+    """Rolled books in a heap, their ends showing."""
+    rolls = [place(-width / 2 + width * (i + .5) / count, -8 - (i % 2) * 10, [rect(-7, -8, 14, 16, IVORY, stroke=INK, stroke_width=1.4),
+                                                                          oval(0, -8, 7, 3, INK)], turn=70 + i * 14)
+             for i in range(count)]
+    return rolls
+
+
+def scroll_shelves(width=200, height=150, rows=4, columns=5):
+    """A cabinet of pigeonholes, a rolled book lying in each with its end towards the viewer."""
+    cell_w, cell_h = (width - 8) / columns, (height - 8) / rows
+    holes = [rect(4 + c * cell_w + 2, -height + 4 + r * cell_h + 2, cell_w - 4, cell_h - 4, CLAY_DARK)
+             for r in range(rows) for c in range(columns)]
+    ends = [disc(4 + (c + .5) * cell_w + dx, -height + 4 + (r + .62) * cell_h, min(cell_w, cell_h) * .17, IVORY, stroke=INK, stroke_width=1)
+            for r in range(rows) for c in range(columns) for dx in (-cell_w * .2, cell_w * .2) if (r * columns + c + (dx > 0)) % 5]
+    return [rect(0, -height, width, height, INK, **EDGE), holes, ends]
+
+
+def kiln(width=120, height=130, lit=True):
+    """The potters' round oven of clay, its firing mouth at the foot and its vent on top; a cold one's mouth is dark."""
+    w = width / 2
+    glow = shape('M-12 0Q-10-22 0-28Q10-22 12 0Z', GOLD) if lit else stroke('M-14-6q14-6 28 0', GROUND, 1.2)
+    return [shape(f'M{-w} 0V{-height * .5:.1f}Q{-w} {-height} 0 {-height}Q{w} {-height} {w} {-height * .5:.1f}V0Z', INK, **EDGE),
+            stroke(''.join(f'M{-w + 4} {-y}H{w - 4}' for y in (26, 52)), GROUND, 1.2), rect(-12, -height - 10, 24, 12, INK, **EDGE),
+            shape('M-22 0V-30Q0-46 22-30V0Z', WINE if lit else INK, stroke=INK if lit else GROUND, stroke_width=1.6), glow]
+
+
+def shards(x, count=4):
+    """Broken pottery strewn along the ground from x."""
+    return [place(x + i * 22, -3, shape('M-8 0L-4-8L6-6L8 0Z', WINE if i % 2 else INK, **EDGE), turn=i * 40) for i in range(count)]
+
+
+def round_shield(radius=40, emblem=None):
+    """A hoplite's shield on its own, face on, with its device in white."""
+    device = icon(emblem, 0, 0, radius * 1.1, IVORY) if emblem else disc(0, 0, radius * .25, INK)
+    return [disc(0, 0, radius, INK, **EDGE), disc(0, 0, radius * .8, WINE, stroke=GROUND, stroke_width=1.2), device]
+
+
+def hammer(length=60):
+    """Held at the end of its handle, the head at the far end."""
+    return [stroke(f'M0 0V{-length}', INK, 4), rect(-12, -length - 10, 24, 14, INK, **EDGE)]
+
+
+def axe(length=56):
+    """A short-hafted axe held near the foot of its haft, the head at the far end, its edge swept down."""
+    return [stroke(f'M0 10V{-length}', INK, 4), shape(f'M-2 {-length + 2}L16 {-length - 6}Q26 {-length + 6} 22 {-length + 22}'
+                                                       f'Q14 {-length + 10} -2 {-length + 12}Z', INK, **EDGE)]
+
+
+def saw(length=80):
+    """A frame saw: the toothed blade along the foot of its frame, held at the origin by the end of the frame."""
+    teeth = 'l3 5l3-5' * (int(length / 6) - 2)
+    return [stroke(f'M0 0V-34M{length} 0V-34M0-17H{length}M0-34H{length}', INK, 3.4),
+            shape(f'M4 0{teeth}H4Z', IVORY, stroke=INK, stroke_width=1.2)]
+
+
+def downed_tools():
+    """The tools of every trade laid down in a heap on the ground: the saw, the hammer, the axe and the potter's cloth."""
+    return [place(-60, -4, saw(76)), place(44, -8, hammer(56), turn=-92), place(-36, -6, axe(50), turn=-82),
+            shape('M-10 0Q-4-16 12-14Q26-12 30 0Z', WINE, stroke=INK, stroke_width=1.4)]
+
+
+def anvil():
+    return [shape('M-40-64H34Q48-64 56-56Q40-52 24-50L18-30H-18L-24-50Q-40-52-40-64Z', INK, **EDGE), rect(-16, -30, 32, 18, INK),
+            rect(-26, -12, 52, 12, INK, **EDGE), rect(-10, -72, 28, 8, WINE, stroke=INK, stroke_width=1.2)]
+
+
+def wheel(height=50):
+    """The potter's wheel on its stand, a pot rising on it."""
+    pot = shape('M-14-16Q-22-34-10-48H10Q22-34 14-16Z', WINE, stroke=INK, stroke_width=1.4)
+    return [rect(-6, -height, 12, height, INK), oval(0, -height, 34, 6, INK, **EDGE), place(0, -height + 10, pot)]
+
+
+def logs(count=4, length=90):
+    """Timber stacked at the ground, its cut ends towards the viewer."""
+    return [disc(-count * 8 + i % 2 * 16 + (i // 2) * 16, -12 - (i // 2) * 22 - (i % 2) * 2, 11, WINE, stroke=INK, stroke_width=2)
+            for i in range(count)] + [stroke('M-40-2H40', INK, 3)]
+
+
+def sack():
+    """A seed bag slung from the fist."""
+    return shape('M-14 0Q-20 30 0 34Q20 30 14 0Z', IVORY, stroke=INK, stroke_width=1.6)
+
+
+def reeds(width=200):
+    """Marsh reeds along a drained channel."""
+    return [stroke(f'M{x} 0Q{x + 4} -50 {x + 10 - x % 3 * 6} {-70 - x % 40}', INK, 2) for x in range(-int(width / 2), int(width / 2), 14)]
+
+
+def plough():
+    """The wooden plough: the share in the ground, the beam running forward to the yoke, the handle back to the ploughman."""
+    return [stroke('M-40-80L0-10L80-96', INK, 5), shape('M-8-14L20-4L-4 2Z', INK), stroke('M80-96L150-100', INK, 4)]
+
+
+def furrows(start, end):
+    """Turned earth along the ground line."""
+    return stroke(''.join(f'M{x}-2q10-6 20 0' for x in range(start, end, 24)), INK, 2)

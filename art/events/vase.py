@@ -3,8 +3,12 @@
 Laid out so that a crop to the middle 360 rows keeps the tongues above and the meander below.
 """
 
+from functools import cache
+
+from PIL import Image
+
 from palette import CLAY, INK, LIGHT_CLAY, WINE
-from svg import disc, gradient, mix, place, rect, shape, stroke, tag
+from svg import disc, gradient, mix, place, rasterise, rect, shape, stroke, tag
 
 WIDTH, HEIGHT = 1200, 420
 FIELD_TOP, GROUND_LINE = 62, 352
@@ -36,19 +40,30 @@ def meander(y, unit=2.6):
 
 
 def field():
-    """Clay fired a little unevenly: warmer in the middle, mottled all over."""
+    """Clay fired a little warmer in the middle."""
+    glow = gradient('radial', 'kiln', [(0, mix(CLAY, LIGHT_CLAY, .35)), (1, CLAY)], r=.75)
+    return [glow, rect(0, FIELD_TOP, WIDTH, GROUND_LINE - FIELD_TOP, 'url(#kiln)')]
+
+
+@cache
+def mottling():
+    """The kiln's unevenness over the field, the tongues and the meander: the same on every pot, and most of the time a
+    painting takes to draw, so drawn once in each process."""
     noise = [tag('feTurbulence', type='fractalNoise', baseFrequency=.025, numOctaves=5, seed=7),
              tag('feColorMatrix', values='0 0 0 0 .36  0 0 0 0 .22  0 0 0 0 .09  .34 0 0 0 -.12')]
-    glow = gradient('radial', 'kiln', [(0, mix(CLAY, LIGHT_CLAY, .35)), (1, CLAY)], r=.75)
-    height = GROUND_LINE - FIELD_TOP
-    return [glow, tag('filter', noise, id='mottle', x=0, y=0, width=1, height=1, color_interpolation_filters='sRGB'),
-            rect(0, FIELD_TOP, WIDTH, height, 'url(#kiln)')], rect(0, FIELD_TOP, WIDTH, height + 34, INK, filter='url(#mottle)')
+    mottle = [tag('filter', noise, id='mottle', x=0, y=0, width=1, height=1, color_interpolation_filters='sRGB'),
+              rect(0, FIELD_TOP, WIDTH, GROUND_LINE - FIELD_TOP + 34, INK, filter='url(#mottle)')]
+    return rasterise(mottle, WIDTH, HEIGHT)
 
 
 def frieze(scene):
-    """`scene` is drawn on the field with y = 0 on the ground line."""
-    ground, mottling = field()
-    return [rect(0, 0, WIDTH, HEIGHT, INK), palmettes(26), ground,
+    """`scene` is drawn on the field with y = 0 on the ground line. Fire what it draws to mottle it."""
+    return [rect(0, 0, WIDTH, HEIGHT, INK), palmettes(26), field(),
             place(0, GROUND_LINE, scene), tongues(FIELD_TOP - 30),
             rect(0, GROUND_LINE, WIDTH, 4, INK), meander(GROUND_LINE + 6), rect(0, GROUND_LINE + 38, WIDTH, 2, CLAY),
-            mottling, [disc(12 + i * 24, 406, 2.2, mix(CLAY, INK, .3)) for i in range(50)]]
+            [disc(12 + i * 24, 406, 2.2, mix(CLAY, INK, .3)) for i in range(50)]]
+
+
+def fired(painted):
+    """A frieze as drawn, mottled."""
+    return Image.alpha_composite(painted, mottling())

@@ -8,11 +8,12 @@ from .body import POSES, pose_joints
 from .figures import carrying, facing_left, figure, head, spear, staff, sword
 
 
-def persians():
+def persians(home):
     """The king's host comes on behind its wicker shields, its archers loosing over them, its general under his
-    sunshade; a handful of hoplites stand against it."""
+    sunshade; a handful of hoplites stand against it, the home city's at their head."""
+    own = cast.HOME_EMBLEMS[home]
     greeks = [place(x, 0, cast.hoplite(pose, emblem, field, 'level', far_thigh=-22 - i * 6))
-              for i, (x, pose, emblem, field) in enumerate(((330, 'fighting', 'owl', WINE), (215, 'fighting', 'lion', INK),
+              for i, (x, pose, emblem, field) in enumerate(((330, 'fighting', own, WINE), (215, 'fighting', 'lion', INK),
                                                             (100, 'striding', 'bull', WINE)))]
     spearmen = [facing_left(x, cast.persian('striding', 'level', coat, far_thigh=-16 - i * 6))
                 for i, (x, coat) in enumerate(((540, WINE), (660, INK)))]
@@ -21,10 +22,11 @@ def persians():
     return [general, archers, spearmen, greeks]
 
 
-def march_east():
+def march_east(home):
     """The army marches along the paved road beside its ship, towards the sun rising in the east."""
+    own = cast.HOME_EMBLEMS[home]
     ranks = [place(x, 0, cast.hoplite('striding', emblem, field, 'upright', far_thigh=-12 - i % 2 * 8))
-             for i, (x, emblem, field) in enumerate(((440, 'owl', WINE), (550, 'lion', INK), (660, 'bull', WINE),
+             for i, (x, emblem, field) in enumerate(((440, own, WINE), (550, 'lion', INK), (660, 'bull', WINE),
                                                      (770, 'boar', INK)))]
     leader = place(900, 0, cast.trumpeter())
     return [place(1120, 0, props.rising_sun(88)), place(400, 0, props.road(820)), place(190, 0, props.waves(380, 1)),
@@ -32,31 +34,34 @@ def march_east():
             place(1010, 0, props.milestone(140, head('bearded'))), ranks[::-1], leader]
 
 
-def coalition():
-    """Men of many cities, each under his own city's device, set ladders to a wall and go up against it."""
+def coalition(home):
+    """Men of many cities, each under his own city's device, set ladders to the home city's wall and go up against it."""
     wall = place(780, 0, props.city_wall(420, 130))
-    defenders = [facing_left(x, cast.hoplite('standing', 'owl', field, 'lowered'), -60, .9)
+    own = cast.HOME_EMBLEMS[home]
+    defenders = [facing_left(x, cast.hoplite('standing', own, field, 'lowered'), -60, .9)
                  for x, field in ((950, WINE), (1140, INK))]
     archer = facing_left(1045, cast.archer('standing'), -60, .9)
     ladder = place(730, 0, props.ladder(150), turn=16)
     climber = place(734, -40, cast.hoplite('fighting', 'dolphin', INK, 'raised', near_thigh=50, near_shin=0,
                                            far_thigh=0, far_shin=-10, lean=14), .92)
+    # The other home cities join the coalition too.
+    others = [emblem for emblem in cast.HOME_EMBLEMS.values() if emblem != own]
     storm = [place(x, 0, cast.hoplite(pose, emblem, field, hold, far_thigh=-22 - i * 4))
-             for i, (x, pose, emblem, field, hold) in enumerate(((110, 'striding', 'owl', WINE, 'upright'),
-                                                                 (240, 'fighting', 'pegasus', INK, 'raised'),
+             for i, (x, pose, emblem, field, hold) in enumerate(((110, 'striding', others[0], WINE, 'upright'),
+                                                                 (240, 'fighting', others[1], INK, 'raised'),
                                                                  (370, 'fighting', 'lion', WINE, 'raised'),
                                                                  (500, 'fighting', 'bull', INK, 'level'),
                                                                  (620, 'striding', 'snake', WINE, 'raised')))]
     return [defenders, archer, wall, ladder, climber, storm[::-1]]
 
 
-def raid():
+def raid(home):
     """Our men drive off a farmer's cattle and carry away his jars; his house burns behind them."""
     house = [place(1010, -120, props.smoke(200, 170)), place(1040, 0, props.farmhouse(190, 96)),
              place(1000, -128, props.flames(.62)), place(1080, -130, props.flames(.48))]
     herd = [facing_left(x, horses.cow(colour, patch), 0, 1.12)
             for x, colour, patch in ((140, INK, IVORY), (330, WINE, None))]
-    drover = facing_left(530, cast.hoplite('striding', 'boar', INK, 'lowered', far_thigh=-22))
+    drover = facing_left(530, cast.hoplite('striding', cast.HOME_EMBLEMS[home], INK, 'lowered', far_thigh=-22))
     # Each hugs a jar to his chest, in wine-red clay so that it shows against his cuirass.
     jar = carrying(props.amphora(64, WINE, INK), dx=-6, dy=36)
     looters = [facing_left(x, figure(POSES['striding'].but(near_arm=14, near_fore=120, far_thigh=-22, lean=-4), 'helmet',
@@ -130,7 +135,7 @@ def rome_fall():
             place(1186, 0, props.fallen_column(160)), elder, standard, shield, mourners, kneeling]
 
 
-def scythians():
+def scythians(home):
     """Horse archers in their pointed caps ride down on a beaten hoplite, loosing as they come; one levels his spear."""
     lancer = cast.rider('scythian', 'trousers', INK, far=spear(92, 260), trousers=WINE, far_arm=44, far_fore=88)
     riders = [place(190, 0, horses.mounted(cast.mounted_archer('scythian', WINE, IVORY), 'galloping')),
@@ -138,7 +143,7 @@ def scythians():
                                            horses.horse('galloping', INK, coat=WINE), horses.saddle('galloping'))),
               place(910, 0, horses.mounted(cast.mounted_archer('scythian', INK, IVORY), 'galloping'))]
     volley = [place(x, y, props.arrow(), turn=turn) for x, y, turn in ((420, -262, -4), (800, -258, -2), (1070, -190, 14))]
-    return [facing_left(1110, cast.fallen('owl', WINE)), riders[::-1], volley]
+    return [facing_left(1110, cast.fallen(cast.HOME_EMBLEMS[home], WINE)), riders[::-1], volley]
 
 
 def huns():
@@ -169,5 +174,5 @@ def arabs():
     return [camel_riders[1], horsemen[::-1], camel_riders[0]]
 
 
-PAINTINGS = {draw.__name__: draw for draw in (persians, march_east, coalition, raid, tribute, fortify, rome, rome_rule,
-                                              rome_fall, scythians, huns, arabs)}
+FOR_EACH_HOME = (persians, march_east, coalition, raid, scythians)
+PAINTINGS = {draw.__name__: draw for draw in (tribute, fortify, rome, rome_rule, rome_fall, huns, arabs)}

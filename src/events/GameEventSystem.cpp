@@ -107,7 +107,7 @@ void GameEventSystem::ShowEffect(GameEventContext& ctx) {
   const GameEvent& model = ctx.Model();
   const EventWindow window = model.ShowEffect();
   if (window.Cards.empty()) {
-    _windows.ShowDialog(ctx, {window.Title, window.Text});
+    _windows.ShowDialog(ctx, {window.Title, window.Text, window.Painting});
   } else if (model.IsBattleEvent) {
     _windows.ShowBattle(ctx, window);
   } else {

@@ -35,11 +35,11 @@ class Notice : public GameEvent {
  public:
   std::optional<EventText> ShowDialog() const override {
     const EventWindow window = ShowEffect();
-    return EventText{window.Title, window.Text};
+    return EventText{window.Title, window.Text, window.Painting};
   }
   EventWindow ShowEffect() const override {
     const EventText text = Describe();
-    return {text.Title, text.Text};
+    return {text.Title, text.Text, {}, text.Painting};
   }
 
  protected:

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
+#include "state/EventPaintings.h"
 #include "state/loading/RecordReader.h"
 
 namespace halcyon {
@@ -30,11 +33,30 @@ class TuningReader final : public ITuning {
   const TomlValue& _table;
 };
 
-void ReadEvent(GameEvent& record, const TomlValue& table, const RecordReader& reader) {
+// The cities that a player can lead, each of which has its own painting of a victory.
+std::vector<std::string> ReadHomeIds(const RecordReader& reader) {
+  const TomlValue file = TomlValue::Load(reader.RecordsFolder() / "homes.toml");
+  std::vector<std::string> ids;
+  for (const TomlValue& home : file["Home"].List()) ids.push_back(home["Id"].Text());
+  return ids;
+}
+
+Sprite ReadPainting(const TomlValue& value, const RecordReader& reader, std::span<const std::string> homes) {
+  const Sprite painting{value.Text()};
+  if (!IsPaintedForEachHome(painting)) return reader.Picture(value);
+  for (const std::string& home : homes) {
+    const Sprite seen = PaintingForHome(painting, home);
+    if (!seen.FindFile(reader.DataFolder())) value.Fail("there is no picture '" + seen.Name + "'");
+  }
+  return painting;
+}
+
+void ReadEvent(GameEvent& record, const TomlValue& table, const RecordReader& reader,
+               std::span<const std::string> homes) {
   record.Id = table["Id"].Text();
   record.Icon = reader.Picture(table["Icon"]);
   record.Background = reader.Picture(table["Background"]);
-  record.Painting = reader.Picture(table["Painting"]);
+  record.Painting = ReadPainting(table["Painting"], reader, homes);
   if (const TomlValue* duration = table.Find("Duration")) record.Duration = duration->Int();
   if (const TomlValue* battle = table.Find("IsBattleEvent")) record.IsBattleEvent = battle->Bool();
   if (const TomlValue* type = table.Find("EventType")) {
@@ -51,11 +73,12 @@ EventRecords::EventRecords(const std::filesystem::path& dataFolder, std::span<co
   RecordReader::Store unused;
   const RecordReader reader(dataFolder, unused);
   const TomlValue file = TomlValue::Load(reader.RecordsFolder() / "events.toml");
+  const std::vector<std::string> homes = ReadHomeIds(reader);
   for (const EventClass& eventClass : classes) {
     const TomlValue& table = file[eventClass.Name];
     std::unique_ptr<GameEvent> record = eventClass.Make();
     record->Name = eventClass.Name;
-    ReadEvent(*record, table, reader);
+    ReadEvent(*record, table, reader, homes);
     if (FindById(_list, record->Id)) table["Id"].Fail("another event has the Id '" + record->Id + "'");
     _list.push_back(record.get());
     _records.push_back(std::move(record));

@@ -23,7 +23,7 @@ class Quest : public GameEvent {
   // The main window as a start dialog, for a quest that opens it when it starts.
   std::optional<EventText> Announcement() const {
     const EventWindow window = ShowEffect();
-    return EventText{window.Title, window.Text};
+    return EventText{window.Title, window.Text, window.Painting};
   }
 
   // Takes back what the quest added to a factor that a goal compares exactly. A float does not always come back to

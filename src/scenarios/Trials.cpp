@@ -140,7 +140,10 @@ EventText TrialsResult::GenerateTrialCompleted(int points) const {
     case DifficultyLevel::Normal: break;
   }
   game.CivPoints = SafeAdd(game.CivPoints, points);
-  return {GoodNews("event_125_title"), LocalizationSystem::ReplaceTags(Text("event_125_descr", game.TrialScore()))};
+  // The points to spend at the end are told when there are any: a trial pays them once.
+  std::string text = Text("event_125_descr", game.TrialScore());
+  if (points > 0) text += "\n" + Text("event_civ_points", Texts().ToModifier(static_cast<float>(points)));
+  return {GoodNews("event_125_title"), LocalizationSystem::ReplaceTags(text)};
 }
 
 }  // namespace halcyon

@@ -26,10 +26,11 @@ class ITuning {
   virtual void operator()(std::string_view name, bool& field) = 0;
 };
 
-// A title and a text, with their markup.
+// A title and a text, with their markup, and the painting over them when it is not the event's own.
 struct EventText {
   std::string Title;
   std::string Text;
+  Sprite Painting;
 };
 
 // One choice of an event window. A card that an event does not need is not Visible.
@@ -49,6 +50,8 @@ struct EventWindow {
   std::string Title;
   std::string Text;
   std::vector<EventCard> Cards;
+  // Where one event tells several stories, the one this window tells; none shows the event's own.
+  Sprite Painting;
 };
 
 // The record of a scenario event. Its Name is that of its class, and its Id is its number, which its texts carry.

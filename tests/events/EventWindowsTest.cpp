@@ -250,6 +250,8 @@ TEST_F(EventWindowsTest, TheUnionChoiceDecidesTheEmpireAndLetsTheQueueOn) {
     EXPECT_EQ(choice.empire2()->Text(), Text("event_union_empire_title_2")) << "the number of a culture city";
     EXPECT_EQ(choice.empire()->action()->Text(), Text("event_union_empire_action_2"));
     EXPECT_EQ(choice.empireBanner2()->GetSprite(), Home().CityBannerIcon);
+    EXPECT_EQ(choice.bizantia()->message()->Text(), Text("event_union_bizantia_effect", 5))
+        << "the empire costs a Normal trial's points";
     engine.ShowEventInQueue("News");
 
     ASSERT_TRUE((east ? choice.bizantia() : choice.empire())->actionButton()->click());

@@ -461,13 +461,17 @@ TEST_F(ArabsTest, TheInvasionGoesOnAcrossALoad) {
   EXPECT_FLOAT_EQ(Battle().Attacker.Power, 40000000 * 3.28f);
 }
 
-TEST_F(ArabsTest, TheRiseRemembersThoseWhoFledThePlague) {
+TEST_F(ArabsTest, TheRiseRemembersThoseWhoFledThePlagueIfAnyDid) {
   Begin("corinth");
-  Blackboard().PlagueEvacuated = 120000;
-  Engine().ShowEventInQueue("ArabicRise");
-  ASSERT_EQ(Showing(), "dialog ArabicRise");
-  EXPECT_EQ(Title(), BadNews("event_100_title"));
-  EXPECT_EQ(Message(), Text("event_100_descr", Number(120000)));
+  for (const int evacuated : {120000, 0}) {
+    Blackboard().PlagueEvacuated = evacuated;
+    Engine().ShowEventInQueue("ArabicRise");
+    ASSERT_EQ(Showing(), "dialog ArabicRise");
+    EXPECT_EQ(Title(), BadNews("event_100_title"));
+    const std::string rise = Text("event_100_descr");
+    EXPECT_EQ(Message(), evacuated == 0 ? rise : rise + " " + Text("event_100_evacuated", Number(120000)));
+    Close();
+  }
 }
 
 TEST_F(ArabsTest, TheDivisionOpensTheArabCitiesAndThinsTheirArmies) {

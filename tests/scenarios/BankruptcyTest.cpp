@@ -32,7 +32,7 @@ TEST_F(BankruptcyTest, AtTurnFiftyACreditOfFiftyLeavesADebtOfSixtyThatCanBeRepai
   EXPECT_EQ(Card(1).message()->Text(), Text("event_3_action_1_effect", "50", "30"));
   EXPECT_EQ(Card(2).message()->Text(), Text("event_3_action_2_effect", "50", "20"));
   EXPECT_EQ(Card(3).message()->Text(), Text("event_3_action_3_effect", "50", "30"));
-  EXPECT_EQ(Card(4).message()->Text(), Text("event_3_action_4_effect", "50", "0", "2"));
+  EXPECT_EQ(Card(4).message()->Text(), Text("event_3_action_4_effect_army", "50", "2"));
   for (int card = 1; card <= 4; ++card) EXPECT_TRUE(Card(card).Enabled()) << card;
   Press(1);
 
@@ -99,6 +99,17 @@ TEST_F(BankruptcyTest, SellingTheLootBeforeTurnEightySellsNoShipsAndNeedsTheSold
   EXPECT_FLOAT_EQ(Stats().Army().CurValue.Value(), 0);
   EXPECT_FLOAT_EQ(Stats().Fleet().CurValue.Value(), 0);
   EXPECT_EQ(Showing(), "none");
+}
+
+TEST_F(BankruptcyTest, TheLootNamesShipsOnlyOnceTheyAreForSale) {
+  Begin("athens");
+  GoBankrupt(79, 100);
+  ASSERT_EQ(Showing(), "cards GoldCollapse");
+  EXPECT_EQ(Card(4).message()->Text(), Text("event_3_action_4_effect_army", "500", "39"));
+  Press(1);
+  GoBankrupt(90, 100);
+  ASSERT_EQ(Showing(), "cards GoldCollapse");
+  EXPECT_EQ(Card(4).message()->Text(), Text("event_3_action_4_effect", "500", "22", "45"));
 }
 
 TEST_F(BankruptcyTest, ALevyUnpaidAtTheEndOfItsTermIsTakenInFullAcrossALoad) {

@@ -72,7 +72,7 @@ TEST_F(ChristiansTest, BeginWithATenthOfThePeopleAndTheirCut) {
   EXPECT_EQ(EnabledCards(), (std::vector{true, true, false, true}));
   EXPECT_EQ(Card(EndNow).message()->Text(), Text("event_48_action_4_effect", "90", "90"));
   EXPECT_EQ(Card(Expel).message()->Text(), Text("event_48_action_3_effect", Number(5'000)));
-  EXPECT_EQ(Card(Raise).message()->Text(), Text("event_48_action_2_effect", Number(Game().AllianceAttack.Value())));
+  EXPECT_EQ(Card(Raise).message()->Text(), Text("event_48_action_2_effect"));
 }
 
 struct Growth {

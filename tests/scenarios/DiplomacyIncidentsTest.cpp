@@ -45,7 +45,8 @@ TEST_F(DiplomacyIncidentsTest, AnUnavengedInsultCostsTwiceTheRewardWhenTheCountd
   Meet("rhodes", 2);
   Stats().Culture().CurValue.SetValue(1000);
   Insulted("rhodes");
-  EXPECT_EQ(Message(), Text("event_Insult_descr", "Rhodes", Texts().ReplaceNumber(Reward())));
+  EXPECT_EQ(Message(), Text("event_Insult_descr", "Rhodes", Texts().ReplaceNumber(2 * Reward())))
+      << "the insult offers the revenge at its stake";
   SwearRevenge();
 
   TapIcon("Revenge");

@@ -241,6 +241,8 @@ TEST_F(DoriansTest, EnvoysReachOnlyTheFreeCitiesThatHaveAppeared) {
   const float spartans = place("sparta", true, CityStatus::Independent);
   const float thebans = place("thebes", false, CityStatus::Independent);
   const float corinthians = place("corinth", true, CityStatus::Colony);
+  const float larissans = place("larissa", true, CityStatus::Independent);
+  place("knossos", false, CityStatus::Independent);
   const CityContext* home = diplomacy.FindCityContext("athens");
   const float athenians = home ? home->RelationToPlayer : 0;
   // A map without one of them: it is passed over in silence.
@@ -248,11 +250,12 @@ TEST_F(DoriansTest, EnvoysReachOnlyTheFreeCitiesThatHaveAppeared) {
 
   Engine().ShowEventInQueue("DorianDefeat");
   ASSERT_EQ(Showing(), "cards DorianDefeat");
-  EXPECT_EQ(Card(4).message()->Text(), Text("event_28_action_4_effect", 2));
+  EXPECT_EQ(Card(4).message()->Text(), Text("event_28_action_4_effect", 2, "Sparta, Larissa")) << "the card names them";
   Press(4);
 
   EXPECT_EQ(Showing(), "none");
   EXPECT_FLOAT_EQ(relation("sparta"), spartans + 2);
+  EXPECT_FLOAT_EQ(relation("larissa"), larissans + 2);
   EXPECT_FLOAT_EQ(relation("thebes"), thebans);
   EXPECT_FLOAT_EQ(relation("corinth"), corinthians);
   if (home) {

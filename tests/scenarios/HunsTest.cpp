@@ -294,6 +294,7 @@ TEST_P(HunSallyTest, EndsTheInvasionOnceFoughtAndMayBeCalledOff) {
   if (won) {
     ASSERT_EQ(Showing(), "dialog WarTraditions");
     EXPECT_EQ(Message(), Text("event_108_descr", 30));
+    EXPECT_EQ(Top()->painting()->GetSprite().Name, "events/paintings/victory_huns_athens");
     Close();
   }
   EXPECT_EQ(Showing(), "none");

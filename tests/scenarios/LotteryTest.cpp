@@ -1,8 +1,12 @@
+#include <map>
+#include <set>
+
 #include "economy/LocationSystem.h"
 #include "economy/TechSystem.h"
 #include "platform/Random.h"
 #include "scenarios/EventPatterns.h"
 #include "scenarios/StoryTest.h"
+#include "state/Content.h"
 #include "world/DiplomacySystem.h"
 #include "world/views/diplomacy/DiplomacyMenu.h"
 
@@ -53,6 +57,8 @@ struct Lot {
   std::string Amount;
   StatContext& (StatSystem::*Stat)() const;
   float Change;
+  // The story that its painting tells.
+  std::string_view Painting;
 
   friend void PrintTo(const Lot& lot, std::ostream* out) { *out << lot.Home << " " << lot.Stem; }
 };
@@ -80,27 +86,76 @@ TEST_P(LotTest, TakesTheFirstOutcomeThatTheDrawAndTheCityAllow) {
   EXPECT_EQ(Message(), Text(stem + "_descr", lot.Amount));
   EXPECT_FLOAT_EQ(Value((Stats().*lot.Stat)()), before + lot.Change);
   EXPECT_EQ(Game().IsLastEventNegative, !lot.Good);
+  EXPECT_EQ(Top()->painting()->GetSprite().Name, "events/paintings/" + std::string(lot.Painting));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, LotTest,
     testing::Values(
         // A draw of one half is a misfortune; before turn 50 the people are spared, and the gold goes first.
-        Lot{"athens", 30, false, 0.5f, 0.1f, 1'000, false, "event_118_1", "100", &StatSystem::Gold, -100},
+        Lot{"athens", 30, false, 0.5f, 0.1f, 1'000, false, "event_118_1", "100", &StatSystem::Gold, -100, "theft"},
         // The treasury must keep something, so the workshops burn instead.
-        Lot{"athens", 30, false, 0.5f, 0.1f, 100, false, "event_118_4", "50", &StatSystem::Production, -50},
+        Lot{"athens", 30, false, 0.5f, 0.1f, 100, false, "event_118_4", "50", &StatSystem::Production, -50, "fire"},
         // A merchant city whose woods yield nothing loses soldiers.
-        Lot{"corinth", 30, false, 0.2f, 0.5f, 100, false, "event_118_17", "5", &StatSystem::Army, -5},
+        Lot{"corinth", 30, false, 0.2f, 0.5f, 100, false, "event_118_17", "5", &StatSystem::Army, -5, "desertion"},
         // From turn 50 the people go first, even none of them.
-        Lot{"sparta", 60, false, 0.2f, 0.1f, 1'000, false, "event_118_3", "0", &StatSystem::Population, 0},
-        Lot{"sparta", 60, false, 0.2f, 0.9f, 1'000, false, "event_118_8", "50", &StatSystem::Culture, -50},
+        Lot{"sparta", 60, false, 0.2f, 0.1f, 1'000, false, "event_118_3", "0", &StatSystem::Population, 0, "winter"},
+        Lot{"sparta", 60, false, 0.2f, 0.9f, 1'000, false, "event_118_8", "50", &StatSystem::Culture, -50, "exiles"},
+        // A city of culture loses its learning to a fire in its hall of scrolls, not in its workshops.
+        Lot{"athens", 60, false, 0.2f, 0.9f, 1'000, false, "event_118_18", "50", &StatSystem::Culture, -50,
+            "burning_scrolls"},
         // After a misfortune comes a windfall; a city of culture gets no learning from it.
-        Lot{"athens", 30, true, 0.1f, 0.3f, 0, true, "event_118_12", "50", &StatSystem::Production, 50},
-        Lot{"corinth", 30, false, 0.6f, 0.5f, 0, true, "event_118_20", "50", &StatSystem::Production, 50},
-        Lot{"sparta", 30, false, 0.6f, 0.7f, 0, true, "event_118_14", "12", &StatSystem::Army, 12}),
+        Lot{"athens", 30, true, 0.1f, 0.3f, 0, true, "event_118_12", "50", &StatSystem::Production, 50, "workshops"},
+        Lot{"corinth", 30, false, 0.6f, 0.5f, 0, true, "event_118_20", "50", &StatSystem::Production, 50, "workshops"},
+        Lot{"sparta", 30, false, 0.6f, 0.7f, 0, true, "event_118_14", "12", &StatSystem::Army, 12, "recruits"}),
     [](const testing::TestParamInfo<Lot>& lot) {
       return std::string(lot.param.Stem.substr(6)) + "_" + std::to_string(lot.index);
     });
+
+// A fever never shows the harvest: no painting tells both a misfortune and a windfall, and the many kinds of each are
+// not all told by one scene. Every row of each city's misfortunes and windfalls is drawn.
+TEST_F(LotteryTest, EachLotShowsAPaintingOfItsOwnStory) {
+  std::map<bool, std::set<std::string>> paintings;
+  for (const std::string_view home : {"athens", "sparta", "corinth"}) {
+    Begin(home);
+    Game().Turn.SetValue(60);
+    for (const bool good : {false, true}) {
+      for (const float row : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+        SCOPED_TRACE(std::string(home) + (good ? " windfall " : " misfortune ") + std::to_string(row));
+        SetPopulation(1'000, 2'000);
+        Muster(50);
+        Stats().Army().CurValue.SetValue(20);
+        Stats().Gold().CurValue.SetValue(100'000);
+        Game().IsLastEventNegative = false;
+        Draw({good ? 1.0f : 0.0f, row});
+        Engine().ShowEventInQueue("RandomEvent");
+        ASSERT_EQ(Showing(), "dialog RandomEvent");
+        const Sprite painting = Top()->painting()->GetSprite();
+        EXPECT_NE(painting, FindByName(Events().All(), "RandomEvent")->Painting);
+        EXPECT_TRUE(painting.FindFile()) << painting.Name;
+        paintings[good].insert(painting.Name);
+        Close();
+      }
+    }
+  }
+  for (const std::string& name : paintings[false]) EXPECT_FALSE(paintings[true].contains(name)) << name;
+  // Thefts, fevers, winters, fires, deserters and exiles; newcomers, workshops, recruits and new fields.
+  EXPECT_GE(paintings[false].size(), 5u);
+  EXPECT_GE(paintings[true].size(), 4u);
+}
+
+// Whichever city is beaten, of Greece or of the world, its victory shows it under its own device, at the feet of the
+// victor of each home city but its own.
+TEST_F(LotteryTest, EveryCityHasAPaintingOfItsDefeat) {
+  for (const GameModel* home : Records().Homes) {
+    for (const MapRecords* map : {&Records().Greece, &Records().World}) {
+      for (const auto& city : map->Cities) {
+        if (city->Id == home->Id) continue;
+        EXPECT_TRUE(Sprite{"events/paintings/victory_" + city->Id + "_" + home->Id}.FindFile()) << city->Id;
+      }
+    }
+  }
+}
 
 // The loss is sized by fields staffed to the full; a large farmland feeds more than a city of its limit holds.
 TEST_F(LotteryTest, AFeverThatWouldLeaveNobodyPassesToTheTreasury) {
@@ -169,6 +224,7 @@ TEST_F(LotteryTest, AnInvasionBringsAGeneralAFurtherStepOrTheCitysStores) {
   EXPECT_EQ(Title(), GoodNews("event_135_title_1"));
   EXPECT_EQ(Message(), Text("event_135_descr_1", 1));
   EXPECT_EQ(Game().Generals.Value(), generals + 1);
+  EXPECT_EQ(Top()->painting()->GetSprite().Name, "events/paintings/victory_knossos_athens");
   Close();
 
   Draw({0.66f});
@@ -187,6 +243,17 @@ TEST_F(LotteryTest, AnInvasionBringsAGeneralAFurtherStepOrTheCitysStores) {
   EXPECT_EQ(knossos.ConquerLevel.Value(), 2);
   EXPECT_FLOAT_EQ(Value(Stats().Production()), production + 20);
   EXPECT_FLOAT_EQ(Value(Stats().Gold()), gold + 40);
+}
+
+// The city is beaten by the home city's own man, under its device.
+TEST_F(LotteryTest, AnInvasionShowsTheVictorOfTheHomeCity) {
+  for (const std::string_view home : {"sparta", "corinth"}) {
+    Begin(home);
+    Select("knossos");
+    Draw({0.33f});
+    Engine().ShowEventInQueue("RandomInvasion");
+    EXPECT_EQ(Top()->painting()->GetSprite().Name, "events/paintings/victory_knossos_" + std::string(home));
+  }
 }
 
 TEST_F(LotteryTest, AnAnswerToTheEnvoysNeedsTheCityTheyWentTo) {

@@ -74,7 +74,7 @@ TEST_P(PersianArmyTest, MarchesOnGreeceAndCanOnlyBeWatchedOrGivenUpDuringItsCoun
   EXPECT_FLOAT_EQ(persians.Power, GetParam().Power);
 
   EXPECT_EQ(Title(), BadNews("event_33_title"));
-  EXPECT_EQ(Message(), Text("event_33_descr"));
+  EXPECT_EQ(Message(), Text("event_33_descr", "30", 10)) << "it tells what a defeat costs";
   EXPECT_FALSE(Card(1).Enabled());
   EXPECT_TRUE(Card(2).Enabled());
   EXPECT_EQ(Card(1).message()->Text(), Text("event_25_action_1_effect", 10, 10));
@@ -122,7 +122,9 @@ TEST_P(TacticsWindowTest, ShowsWhatEachTacticPitsAgainstThePersians) {
 
   // The city alone: 300 x 1.5; beside the allies three quarters of Greece's 1500 are added, with all of Greece all.
   EXPECT_EQ(Card(1).message()->Text(), Text("event_34_action_1_effect", Number(1575), Number(2130)));
-  EXPECT_EQ(Card(2).message()->Text(), Text("event_34_action_1_effect", Number(1950), Number(2130)));
+  EXPECT_EQ(Card(2).message()->Text(), Text("event_34_action_1_effect", Number(1950), Number(2130)) + "\n" +
+                                           Text("event_34_action_2_effect", "20", 10, "40"))
+      << "the ruin of Greece comes with it";
   EXPECT_EQ(Card(3).title()->Text(), Text("event_34_action_3_title", GetParam().AloneRate));
   EXPECT_EQ(Card(3).message()->Text(), Text("event_34_action_5_effect", Number(450), Number(GetParam().AlonePersians)));
   EXPECT_EQ(Card(4).message()->Text(), Text("event_34_action_4_effect"));

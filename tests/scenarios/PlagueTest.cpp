@@ -235,7 +235,7 @@ TEST_F(PlagueTest, ThreeEvacuationsAreAllAndTheyComeHomeToDecideTheTrial) {
   ASSERT_FALSE(Started("Plague"));
 
   ASSERT_EQ(Showing(), "dialog PlagueVictory");
-  EXPECT_EQ(Message(), Text("event_95_descr", Number(120'000)));
+  EXPECT_EQ(Message(), Text("event_95_descr") + " " + Text("event_91_evacuated_home", Number(120'000)));
   EXPECT_FLOAT_EQ(People(), 380'000);
   EXPECT_FLOAT_EQ(Game().PlagueModifier.Value(), 0);
   EXPECT_EQ(Game().TrialStatus[Trial::Plague], TrialOutcome::Won);
@@ -272,8 +272,11 @@ TEST_P(PlagueMarkTest, IsCountedWithTheEvacuatedWhoFindRoom) {
 
   ASSERT_EQ(Showing(), mark.Won ? "dialog PlagueVictory" : "dialog PlagueDefeat");
   EXPECT_EQ(Game().TrialStatus[Trial::Plague], mark.Won ? TrialOutcome::Won : TrialOutcome::Failed);
+  // Where nobody was sent away, nobody is said to come home.
   const float evacuated = Evacuation * static_cast<float>(mark.Evacuations);
-  EXPECT_EQ(Message(), Text(mark.Won ? "event_95_descr" : "event_94_descr", Number(evacuated)));
+  const std::string outcome = Text(mark.Won ? "event_95_descr" : "event_94_descr");
+  EXPECT_EQ(Message(),
+            mark.Evacuations == 0 ? outcome : outcome + " " + Text("event_91_evacuated_home", Number(evacuated)));
   Close();
   ASSERT_EQ(Showing(), "dialog TrialsResult");
   if (mark.Won) {

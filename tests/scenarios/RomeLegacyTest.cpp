@@ -158,6 +158,7 @@ TEST_P(InheritanceTest, IsChosenOnceWhenRomeFalls) {
   Close();
 
   ASSERT_EQ(Showing(), "cards RomeLegacyMenu");
+  EXPECT_EQ(Message(), Text("event_59_descr")) << "the map of Greece holds no city of Rome";
   EXPECT_FALSE(Top()->closeButton()->IsInteractable());
   EXPECT_EQ(Card(1).Enabled(), GetParam().PeopleOffered);
   EXPECT_EQ(Card(1).message()->Text(), Text(GetParam().PeopleKey, N(200'000)));
@@ -194,6 +195,7 @@ TEST_F(RomeLegacyTest, RomeOfTheWorldShrinksAndTurnsAwayWhenItFalls) {
   ASSERT_EQ(Game().Traders.Value(), 0);
   Engine().ShowEventInQueue("RomeLegacyMenu");
   ASSERT_EQ(Showing(), "cards RomeLegacyMenu");
+  EXPECT_EQ(Message(), Text("event_59_descr") + " " + Text("event_59_rome_humbled", "30"));
 
   EXPECT_FLOAT_EQ(rome.Population.Value(), 150'000);
   EXPECT_FLOAT_EQ(rome.RelationToPlayer, 4.9f);

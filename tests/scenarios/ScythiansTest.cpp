@@ -242,7 +242,7 @@ TEST_P(ScythianDefenceTest, DecidesTheTrialAndALossLetsTheTribeSettle) {
   EXPECT_EQ(Title(), BadNews("event_54_title_3"));
   // Their camp is held at the defence multiplier of the day, 1 + 142 x 0.8%.
   EXPECT_EQ(Message(), Text("event_54_descr_1", Text("event_53_tribe_3"), "10", Number(6 * Million * 2.136f),
-                            Number(Game().AllianceAttack.Value())));
+                            Number(Game().AllianceAttack.Value()), CountdownTurns));
   Close();
   EXPECT_FLOAT_EQ(Game().PopulationMaxModifier.Value(), limit - 0.1f);
   EXPECT_FLOAT_EQ(FromEvents(Stats().Population()), growth - 0.1f);
@@ -312,6 +312,7 @@ TEST_P(ScythianStrikeTest, OnAllThreeEndsTheInvasionOnceFought) {
   if (won) {
     ASSERT_EQ(Showing(), "dialog WarTraditions");
     EXPECT_EQ(Title(), GoodNews("event_108_title"));
+    EXPECT_EQ(Top()->painting()->GetSprite().Name, "events/paintings/victory_scythians_athens");
     EXPECT_EQ(Message(), Text("event_108_descr", 30));
     Close();
   }

@@ -98,8 +98,9 @@ TEST_P(TrialRewardTest, IsPaidOnceWhateverTheReports) {
   Begin("athens", reward.Difficulty);
   const int civPoints = Game().CivPoints;
   const std::string won = Text("event_125_descr", reward.Score);
+  const std::string paid = "\n" + Text("event_civ_points", "+" + std::to_string(reward.Points));
   ReportTrial(reward.Trial, TrialOutcome::Won);
-  ExpectReport(GoodNews("event_125_title"), won);
+  ExpectReport(GoodNews("event_125_title"), reward.Points > 0 ? won + paid : won);
   EXPECT_EQ(Game().CivPoints, civPoints + reward.Points);
   EXPECT_TRUE(Game().TrialReward[reward.Trial]);
   EXPECT_TRUE(TakeLog(LogType::Warning, std::string(" ") + reward.Achievement + " "));
@@ -127,7 +128,7 @@ TEST_F(TrialsTest, TwoTrialsDecidedBehindAnOpenWindowEachGetTheirReport) {
   ASSERT_EQ(Showing(), "cards DorianDefeat");
   Press(2);
 
-  ExpectReport(GoodNews("event_125_title"), Text("event_125_descr", 5));
+  ExpectReport(GoodNews("event_125_title"), Text("event_125_descr", 5) + "\n" + Text("event_civ_points", "+1"));
   EXPECT_EQ(Game().CivPoints, civPoints + 1);
   EXPECT_TRUE(TakeLog(LogType::Warning, " achiv2ach "));
   ExpectReport(BadNews("event_125_title_2"), Failure("event_125_descr_2", "event_125_descr_11"));

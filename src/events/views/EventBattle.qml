@@ -10,7 +10,7 @@ EventSheet {
 
     view: battleView
     sheetWidth: 1500
-    paintingHeight: 230
+    paintingHeight: 262
     messageHeight: 96
     bodyHeight: sides.height + Theme.gap + 320
 

@@ -42,7 +42,7 @@ std::string EventBattleView::Prediction(const BattleSide& attacker, const Battle
 }
 
 void EventBattleView::Show(GameEventContext& ctx, const EventWindow& window) {
-  Open(ctx, window.Title, window.Text);
+  Open(ctx, window.Title, window.Text, window.Painting);
   SetupCards(Cards(), window, [this](int index) { Resolve(index); });
 
   const GameEventContext* running = EventSystem().FindContext(*Event());

@@ -9,7 +9,7 @@ EventSheet {
 
     view: dialogView
     sheetWidth: 1640
-    paintingHeight: 220
+    paintingHeight: 272
     messageHeight: 120
     bodyHeight: 380
 

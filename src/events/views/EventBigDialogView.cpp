@@ -11,7 +11,7 @@ constexpr std::string_view ColonyFoundingId = "110";
 }  // namespace
 
 void EventBigDialogView::Show(GameEventContext& ctx, const EventWindow& window) {
-  Open(ctx, window.Title, window.Text);
+  Open(ctx, window.Title, window.Text, window.Painting);
   SetupCards(Cards(), window, [this](int index) { Resolve(index); });
   SetActive(true);
 }

@@ -9,7 +9,7 @@ EventDialogView::EventDialogView(Node* parent) : EventWindowView(parent) {
 }
 
 void EventDialogView::Show(GameEventContext& ctx, const EventText& text) {
-  Open(ctx, text.Title, text.Text);
+  Open(ctx, text.Title, text.Text, text.Painting);
   const std::string submit = Event()->SubmitAction();
   _actionTitle.SetText(submit);
   _actionButton.SetActive(!submit.empty());

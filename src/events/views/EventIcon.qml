@@ -7,10 +7,10 @@ Item {
     id: icon
 
     required property EventIconView view
-    property int size: 104
-    property int spacing: Theme.gap
+    readonly property int size: Theme.eventIconSize
+    readonly property int spacing: Theme.gap
     // How many stand one below the other before the next column begins.
-    property int perColumn: 5
+    readonly property int perColumn: Theme.eventIconsPerColumn
 
     x: Math.floor(view.slot / perColumn) * (size + spacing)
     y: view.slot % perColumn * (size + spacing)

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Halcyon.Events
+import Halcyon.Ui
 
 // The icons of the running events, in the engine's order, down the left edge where no district's plaque stands; a
 // long list goes on in a second column.
@@ -8,15 +9,14 @@ Item {
     id: column
 
     required property EventScreens view
-    readonly property int perColumn: 5
 
-    width: 104
+    x: Theme.eventIconsOrigin.x
+    y: Theme.eventIconsOrigin.y
+    width: Theme.eventIconSize
 
     Repeater {
         model: column.view.icons
 
-        EventIcon {
-            perColumn: column.perColumn
-        }
+        EventIcon {}
     }
 }

@@ -4,6 +4,7 @@
 #include "events/GameEventSystem.h"
 #include "ports/IHud.h"
 #include "services/LocalizationSystem.h"
+#include "state/EventPaintings.h"
 
 namespace halcyon {
 
@@ -13,13 +14,14 @@ EventUnionView::EventUnionView(Node* parent) : Node(parent) {
 }
 
 void EventUnionView::Show() {
-  _painting.SetSprite({"events/paintings/union"});
+  _painting.SetSprite(PaintingForHome(EventPainting("union"), Home().Id));
   _title.SetText(Text("event_union_title"));
   _message.SetText(Text("event_union_descr"));
 
   _empire1.SetText(Text("event_union_bizantia_title"));
   _empireBanner1.SetSprite(BattleSystem::GetShield(Shield::Empire));
-  _bizantia.Setup(Text("event_union_bizantia_descr"), Text("event_union_bizantia_effect"),
+  // A victory as the empire's province forgoes the points of a trial.
+  _bizantia.Setup(Text("event_union_bizantia_descr"), Text("event_union_bizantia_effect", Game().TrialScore()),
                   Text("event_union_bizantia_action"));
   _bizantia.AddCallback([this] { Choose(/*isBezantia=*/true); });
 

@@ -2,6 +2,8 @@
 
 #include "events/GameEventSystem.h"
 #include "ports/IHud.h"
+#include "state/EventPaintings.h"
+#include "state/GameState.h"
 
 namespace halcyon {
 
@@ -11,11 +13,11 @@ EventWindowView::EventWindowView(Node* parent) : Node(parent), ContextView(this)
   _closeButton.OnClick = [this] { Hide(); };
 }
 
-void EventWindowView::Open(GameEventContext& ctx, std::string title, std::string message) {
+void EventWindowView::Open(GameEventContext& ctx, std::string title, std::string message, const Sprite& painting) {
   Attach(ctx);
   _event = &ctx.Model();
   _shown = ContextRef<GameEventContext>(ctx);
-  _painting.SetSprite(_event->Painting);
+  _painting.SetSprite(PaintingForHome(painting.Name.empty() ? _event->Painting : painting, Home().Id));
   _title.SetText(std::move(title));
   _message.SetText(std::move(message));
   _closeButton.SetInteractable(_event->CanCloseEvent());

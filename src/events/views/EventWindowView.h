@@ -29,8 +29,9 @@ class EventWindowView : public Node, public ContextView<GameEventContext> {
   void Hide();
 
  protected:
-  // Binds the window to the event and sets the texts that every window has.
-  void Open(GameEventContext& ctx, std::string title, std::string message);
+  // Binds the window to the event and sets the texts that every window has, under the event's painting unless the
+  // window names its own, as the home city sees it.
+  void Open(GameEventContext& ctx, std::string title, std::string message, const Sprite& painting = {});
   // Beside Open: the choice is made, then the window closes.
   void Resolve(int index);
 

@@ -85,6 +85,14 @@ bool GoldCollapse::CanSellLoot() {
 
 bool GoldCollapse::HasAnyAction() const { return CanGetCredit() || CanRobPeople() || CanRobElite() || CanSellLoot(); }
 
+// Before ships are sold, the spoils are arms alone.
+std::string GoldCollapse::LootEffect(const std::string& credit) {
+  const std::string army = Number(static_cast<float>(ArmySold()));
+  const int fleet = FleetSold();
+  if (fleet <= 0) return Text("event_3_action_4_effect_army", credit, army);
+  return Text("event_3_action_4_effect", credit, Number(static_cast<float>(fleet)), army);
+}
+
 EventWindow GoldCollapse::ShowEffect() const {
   const std::string credit = Number(CreditAmount());
   const auto card = [](int row, std::string effect, bool enabled) {
@@ -96,10 +104,7 @@ EventWindow GoldCollapse::ShowEffect() const {
           {card(CreditCard, Text("event_3_action_1_effect", credit, Percent(GoldDebuf)), CanGetCredit()),
            card(PeopleCard, Text("event_3_action_2_effect", credit, Percent(PopulationDebuf)), CanRobPeople()),
            card(EliteCard, Text("event_3_action_3_effect", credit, Percent(CultureDebuf)), CanRobElite()),
-           card(LootCard,
-                Text("event_3_action_4_effect", credit, Number(static_cast<float>(FleetSold())),
-                     Number(static_cast<float>(ArmySold()))),
-                CanSellLoot())}};
+           card(LootCard, LootEffect(credit), CanSellLoot())}};
 }
 
 void GoldCollapse::ResolveAction(int index) const {

@@ -92,6 +92,9 @@ class GoldCollapse final : public GameEvent, public IWayOut {
   EventWindow ShowEffect() const override;
   bool CanCloseEvent() const override { return false; }
   void ResolveAction(int index) const override;
+
+ private:
+  static std::string LootEffect(const std::string& credit);
 };
 
 // The treasury of a city of war is empty. The assembly grants what is needed, and the army pays for it for good: it

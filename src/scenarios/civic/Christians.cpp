@@ -90,7 +90,7 @@ EventWindow RiseOfCristians::ShowEffect() const {
       Text("event_48_descr", stage, Percent(board.CristianPercent), Percent(board.CristianPenalty),
            halcyon::TurnsLeft(*this)),
       {card(LowerCard, Text("event_48_action_1_effect"), board.ChristianDown == 0),
-       card(RaiseCard, Text("event_48_action_2_effect", Number(Game().AllianceAttack.Value())), board.ChristianUp == 0),
+       card(RaiseCard, Text("event_48_action_2_effect"), board.ChristianUp == 0),
        card(ExpelCard, Text("event_48_action_3_effect", Number(static_cast<float>(board.ChristianHeretics))),
             board.ChristianDown > 0 && board.ChristianHeretics > 0),
        card(EndCard,

@@ -60,7 +60,10 @@ EventWindow CityGone(std::string_view title) { return {BadNews(title), Text("eve
 EventWindow Insult::ShowEffect() const {
   const CityContext* city = InsultingCity();
   if (!city) return CityGone("event_Insult_title");
-  return {BadNews("event_Insult_title"), Text("event_Insult_descr", CityName(*city), Number(CultureReward()))};
+  // The insult names the stake of the revenge that it offers.
+  const auto* revenge = dynamic_cast<const Revenge*>(EventSystem().FindEventModel("Revenge"));
+  const int stake = revenge ? revenge->Stake() : CultureReward();
+  return {BadNews("event_Insult_title"), Text("event_Insult_descr", CityName(*city), Number(stake))};
 }
 
 // No revenge on a city that has left the map.

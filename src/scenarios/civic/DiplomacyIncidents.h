@@ -33,8 +33,7 @@ class Revenge final : public GameEvent {
   void RunEffect() const override;
   void UpdateEventEffect() const override;
   void EndEffect() const override;
-
- private:
+  // The culture that the city wins or loses.
   int Stake() const;
 };
 

@@ -1,11 +1,13 @@
 #include "scenarios/civic/Lottery.h"
 
 #include <algorithm>
+#include <array>
 
 #include "economy/LocationSystem.h"
 #include "economy/TechSystem.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "state/EventPaintings.h"
 #include "world/DiplomacySystem.h"
 
 namespace halcyon {
@@ -59,10 +61,39 @@ EventWindow Fortune(bool good, std::string_view title, std::string_view text, Am
   return {News(good, title), Text(text, amount)};
 }
 
+// The painting that tells each lot's story; lots of one story share one.
+struct LotPainting {
+  std::string_view Stem;
+  std::string_view Painting;
+};
+constexpr std::array LotPaintings{
+    LotPainting{"event_118_1", "theft"},         LotPainting{"event_118_2", "plague"},
+    LotPainting{"event_118_16", "plague"},       LotPainting{"event_118_3", "winter"},
+    LotPainting{"event_118_4", "fire"},          LotPainting{"event_118_18", "burning_scrolls"},
+    LotPainting{"event_118_5", "desertion"},     LotPainting{"event_118_17", "desertion"},
+    LotPainting{"event_118_6", "uprising"},      LotPainting{"event_118_7", "exiles"},
+    LotPainting{"event_118_8", "exiles"},        LotPainting{"event_118_9", "newcomers"},
+    LotPainting{"event_118_10", "newcomers"},    LotPainting{"event_118_19", "newcomers"},
+    LotPainting{"event_118_11", "philosophers"}, LotPainting{"event_118_12", "workshops"},
+    LotPainting{"event_118_13", "workshops"},    LotPainting{"event_118_20", "workshops"},
+    LotPainting{"event_118_14", "recruits"},     LotPainting{"event_118_15", "new_fields"},
+};
+
+Sprite PaintingOf(std::string_view stem) {
+  const auto found = std::ranges::find(LotPaintings, stem, &LotPainting::Stem);
+  if (found == LotPaintings.end()) {
+    Log::Error("No painting for " + std::string(stem));
+    return {};
+  }
+  return EventPainting(found->Painting);
+}
+
 // The lottery's keys are a stem with "_title" and "_descr".
 EventWindow Lot(bool good, std::string_view stem, float amount) {
   const std::string key(stem);
-  return Fortune(good, key + "_title", key + "_descr", Number(amount));
+  EventWindow window = Fortune(good, key + "_title", key + "_descr", Number(amount));
+  window.Painting = PaintingOf(stem);
+  return window;
 }
 
 // The other outcomes are all good, and number their variant after the suffix: "event_113_title_2".
@@ -198,6 +229,8 @@ EventWindow RandomInvasion::ShowEffect() const {
               Text("event_135_descr_3", Number(production), Number(culture), Number(gold))};
   }
   diplomacy.UpdateStatIcons();
+  // The beaten city lies at the victor's feet under its own device.
+  window.Painting = EventPainting("victory_" + city->Model().Id);
   return window;
 }
 

@@ -38,6 +38,13 @@ float People() { return Stats().Population().CurValue.Value(); }
 
 std::string Number(int value) { return Texts().ReplaceNumber(static_cast<float>(value)); }
 
+// The outcome, and after it the return of the evacuated, of whom there may be none.
+std::string Outcome(std::string_view key) {
+  const int evacuated = Blackboard().PlagueEvacuated;
+  if (evacuated <= 0) return Text(key);
+  return Text(key) + " " + Text("event_91_evacuated_home", Number(evacuated));
+}
+
 }  // namespace
 
 int Plague::PopulationToWin() {
@@ -179,13 +186,9 @@ EventText PlagueCloseAll::Describe() const {
   return {BadNews("event_93_title"), Text("event_93_descr", Blackboard().PlagueDebuff * 100)};
 }
 
-EventText PlagueDefeat::Describe() const {
-  return {BadNews("event_94_title"), Text("event_94_descr", Number(Blackboard().PlagueEvacuated))};
-}
+EventText PlagueDefeat::Describe() const { return {BadNews("event_94_title"), Outcome("event_94_descr")}; }
 
-EventText PlagueVictory::Describe() const {
-  return {GoodNews("event_95_title"), Text("event_95_descr", Number(Blackboard().PlagueEvacuated))};
-}
+EventText PlagueVictory::Describe() const { return {GoodNews("event_95_title"), Outcome("event_95_descr")}; }
 
 EventText PlagueNewLife::Describe() const {
   return {GoodNews("event_96_title"), Text("event_96_descr", Percent(Bonus1), Percent(Bonus2), TurnsLeft())};

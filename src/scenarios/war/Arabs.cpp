@@ -68,9 +68,12 @@ EventCard Card(int card, std::string effect, bool enabled) {
 
 // The rise.
 
+// Those whom the plague sent abroad are remembered, if there were any.
 EventWindow ArabicRise::ShowEffect() const {
-  return {BadNews("event_100_title"),
-          Text("event_100_descr", Number(static_cast<float>(Blackboard().PlagueEvacuated)))};
+  const int evacuated = Blackboard().PlagueEvacuated;
+  std::string text = Text("event_100_descr");
+  if (evacuated > 0) text += " " + Text("event_100_evacuated", Number(static_cast<float>(evacuated)));
+  return {BadNews("event_100_title"), text};
 }
 
 // The invasion.

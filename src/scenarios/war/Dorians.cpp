@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <vector>
 
 #include "scenarios/Trials.h"
 #include "services/IconTags.h"
@@ -19,6 +20,22 @@ constexpr std::array<std::string_view, 7> EnvoyCities{"sparta",  "athens",  "the
                                                       "larissa", "knossos", "corinth"};
 
 enum RewardCard { PeaceCard = 1, GoldCard = 2, CaptivesCard = 3, EnvoysCard = 4 };
+
+// The free cities among them; not every map holds all seven.
+std::vector<CityContext*> EnvoysReach() {
+  std::vector<CityContext*> reached;
+  for (const std::string_view id : EnvoyCities) {
+    CityContext* city = Diplomacy().FindCityContext(id);
+    if (city && city->IsActiveIndependent()) reached.push_back(city);
+  }
+  return reached;
+}
+
+std::string EnvoysReachNames() {
+  std::vector<std::string> names;
+  for (const CityContext* city : EnvoysReach()) names.push_back(Texts().GetCityName(city->Model().Id));
+  return fmt::format("{}", fmt::join(names, ", "));
+}
 
 // The war power that one win adds; the product is single precision, a hair below 0.1.
 float GloryStep() { return static_cast<float>(WinnerGlory::Bonus) * 0.01f; }
@@ -100,7 +117,7 @@ EventWindow DorianDefeat::ShowEffect() const {
           {card(PeaceCard, Text("event_28_action_1_effect", CulturePercent, CultureTurns)),
            card(GoldCard, Text("event_28_action_2_effect", FreeGold)),
            card(CaptivesCard, Text("event_28_action_3_effect", Population, ProductionPercent, ProductionTurns)),
-           card(EnvoysCard, Text("event_28_action_4_effect", Relation))}};
+           card(EnvoysCard, Text("event_28_action_4_effect", Relation, EnvoysReachNames()))}};
 }
 
 void DorianDefeat::ResolveAction(int index) const {
@@ -125,11 +142,7 @@ void DorianDefeat::TakeCaptives() const {
 
 void DorianDefeat::SendEnvoys() const {
   DiplomacySystem& diplomacy = Diplomacy();
-  for (const std::string_view id : EnvoyCities) {
-    // Not every map holds all seven.
-    CityContext* city = diplomacy.FindCityContext(id);
-    if (city && city->IsActiveIndependent()) diplomacy.AddCityRelationToPlayer(*city, static_cast<float>(Relation));
-  }
+  for (CityContext* city : EnvoysReach()) diplomacy.AddCityRelationToPlayer(*city, static_cast<float>(Relation));
   diplomacy.UpdateCityAttack();
 }
 

@@ -33,6 +33,12 @@ Greeks CountGreeks() {
 
 const GameEvent* Invasion() { return EventSystem().FindEventModel("PersianInvasion"); }
 
+// What follows, as the windows announce it before the choice.
+template <typename Outcome>
+const Outcome* ModelOf(std::string_view id) {
+  return dynamic_cast<const Outcome*>(EventSystem().FindEventModel(id));
+}
+
 }  // namespace
 
 // The invasion.
@@ -73,7 +79,11 @@ BattleSide PersianInvasion::PlayerSide() const {
           .IsPlayer = true};
 }
 
-EventText PersianInvasion::Describe() const { return {BadNews("event_33_title"), Text("event_33_descr")}; }
+EventText PersianInvasion::Describe() const {
+  const auto* tribute = ModelOf<PersianVictory>("PersianVictory");
+  return {BadNews("event_33_title"),
+          Text("event_33_descr", tribute ? Percent(tribute->Gold) : "0", tribute ? tribute->Duration : 0)};
+}
 
 std::string PersianInvasion::FightEffect() const {
   return Text("event_25_action_1_effect", BattleSystem::WinPowerBonus, BattleSystem::WinPowerTurns);
@@ -129,10 +139,14 @@ EventWindow PersianTactics::ShowEffect() const {
   };
   const float share = AloneShare();
   const auto alone = static_cast<float>(SafeFloorToInt(share * persians));
+  // The whole of Greece fights, and all of it is ruined, whoever wins.
+  const auto* ruin = ModelOf<PersianGreeceRuined>("PersianGreeceRuined");
+  const std::string ruined = Text("event_34_action_2_effect", ruin ? Percent(ruin->Debuff) : "0",
+                                  ruin ? ruin->Duration : 0, Percent(1 - SurvivorsShare));
   return {BadNews("event_33_title"),
           Text("event_34_descr"),
           {{Text("event_34_action_1_title"), together(greece * AlliesShare), Text("event_34_action_1_button")},
-           {Text("event_34_action_2_title"), together(greece), Text("event_34_action_2_button")},
+           {Text("event_34_action_2_title"), together(greece) + "\n" + ruined, Text("event_34_action_2_button")},
            {Text("event_34_action_3_title", Percent(share)),
             Text("event_34_action_5_effect", number(static_cast<float>(city)), number(alone)),
             Text("event_34_action_3_button")},

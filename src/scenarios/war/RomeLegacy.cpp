@@ -124,7 +124,9 @@ EventWindow RomeDivide::ShowEffect() const {
 EventWindow RomeLegacy::ShowEffect() const { return {BadNews("event_97_title"), Text("event_97_descr")}; }
 
 EventWindow RomeLegacyMenu::ShowEffect() const {
-  HumbleRome();
+  // What the fall takes from the city, where Rome stands on the map.
+  std::string text = Text("event_59_descr");
+  if (HumbleRome()) text += " " + Text("event_59_rome_humbled", Percent(RomeSurvivors));
   const LocalizationSystem& texts = Texts();
   const auto card = [](int row, std::string effect, bool enabled) {
     const std::string prefix = "event_59_action_" + std::to_string(row);
@@ -134,7 +136,7 @@ EventWindow RomeLegacyMenu::ShowEffect() const {
   const std::string peopleKey = warCity ? "event_59_action_1_effect_1" : "event_59_action_1_effect_2";
   return {
       GoodNews("event_59_title"),
-      Text("event_59_descr"),
+      text,
       {card(PeopleCard, Text(peopleKey, texts.ReplaceNumber(static_cast<float>(Population))), !warCity),
        card(CultureCard, Text("event_59_action_2_effect", texts.ReplaceNumber(static_cast<float>(Culture))), true),
        card(GoldCard, Text("event_59_action_3_effect", texts.ReplaceNumber(static_cast<float>(Gold))), true),
@@ -142,15 +144,16 @@ EventWindow RomeLegacyMenu::ShowEffect() const {
 }
 
 // Only the world holds a city of Rome that can fall.
-void RomeLegacyMenu::HumbleRome() {
-  if (Game().OpenedMapId.Value() != OpenedMap::World) return;
+bool RomeLegacyMenu::HumbleRome() {
+  if (Game().OpenedMapId.Value() != OpenedMap::World) return false;
   DiplomacySystem& diplomacy = Diplomacy();
   CityContext* rome = diplomacy.FindCityContext("rome");
-  if (!rome) return;
+  if (!rome) return false;
   rome->Population.SetValue(rome->Population.Value() * RomeSurvivors);
   rome->RelationToPlayer = RomeRelationAfterFall;
   if (rome->TradeType != TradeType::None) diplomacy.StopCityTrade(*rome, false);
   diplomacy.SetCityAlliance(*rome, false);
+  return true;
 }
 
 void RomeLegacyMenu::ResolveAction(int index) const {

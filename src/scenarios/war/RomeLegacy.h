@@ -69,7 +69,8 @@ class RomeLegacyMenu final : public GameEvent {
   void ResolveAction(int index) const override;
 
  private:
-  static void HumbleRome();
+  // Whether there was a city of Rome to humble.
+  static bool HumbleRome();
 };
 
 // The city takes up Rome's name: its army is stronger while it strives, and the city of Rome, once no longer free,

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "scenarios/Trials.h"
+#include "state/EventPaintings.h"
 #include "world/DiplomacySystem.h"
 
 namespace halcyon {
@@ -284,7 +285,7 @@ EventWindow TribeVictory::ShowEffect() const {
   LocalizationSystem& texts = Texts();
   return {BadNews("event_54_title_" + std::to_string(Tribe())),
           Text("event_54_descr_1", TribeName(Tribe()), Percent(Debuff), texts.ReplaceNumber(tribe[DefensePower]),
-               texts.ReplaceNumber(Game().AllianceAttack.Value()))};
+               texts.ReplaceNumber(Game().AllianceAttack.Value()), TurnsLeft(*this))};
 }
 
 // The revenge, as often as the city wants while the tribe stays.
@@ -299,7 +300,10 @@ EventWindow WarTraditions::ShowEffect() const {
   StatContext& army = Stats().Army();
   army.SetModifier(StatModifierType::FromEvents, army[StatModifierType::FromEvents] + Bonus);
   Stats().CalculateArmy();
-  return {GoodNews("event_108_title"), Text("event_108_descr", Bonus * 100)};
+  EventWindow window{GoodNews("event_108_title"), Text("event_108_descr", Bonus * 100)};
+  // The horde comes long after the tribes have gone, and is the foe beaten from then on.
+  if (Game().Turn.Value() >= GameState::HUNS_START_TURN) window.Painting = EventPainting("victory_huns");
+  return window;
 }
 
 }  // namespace halcyon
