@@ -1,4 +1,4 @@
-"""Small things: the discs under icons, the star, the builders' dust and the flag."""
+"""Small things: the discs under icons, the star, the builders' dust and the languages' flags."""
 
 from jobs import picture
 from palette import GOLD, INK, IVORY, PARCHMENT, SEA, UMBER, WINE
@@ -47,9 +47,27 @@ def union_flag():
             stroke(cross, IVORY, 21), stroke(cross, red, 13), rect(0, 0, 96, 64, 'none', stroke=INK, stroke_width=3)]
 
 
+def german_flag():
+    bands = ['#141414', '#C8261E', '#E5B82A']
+    return [rect(0, 64 * i / 3, 96, 64 / 3 + .1, colour) for i, colour in enumerate(bands)] + [
+        rect(0, 0, 96, 64, 'none', stroke=INK, stroke_width=3)]
+
+
+def greek_flag():
+    blue, stripe = '#1F5FA8', 64 / 9
+    # Nine stripes, blue at the top and bottom; the canton is five stripes square, with a white cross.
+    canton = stripe * 5
+    stripes = [rect(0, stripe * i, 96, stripe, blue if i % 2 == 0 else IVORY) for i in range(9)]
+    cross = [rect(0, 0, canton, canton, blue), rect(canton / 2 - stripe / 2, 0, stripe, canton, IVORY),
+             rect(0, canton / 2 - stripe / 2, canton, stripe, IVORY)]
+    return stripes + cross + [rect(0, 0, 96, 64, 'none', stroke=INK, stroke_width=3)]
+
+
 def jobs():
     for name, colour in GROUNDS.items():
         yield centred_picture(f'grounds/{name}', GROUND_SIZE, ground, colour)
     yield centred_picture('ui/star', 32, gold_star)
     yield picture('ui/cloud', 110, 70, dust_cloud)
     yield picture('flags/en', 96, 64, union_flag)
+    yield picture('flags/de', 96, 64, german_flag)
+    yield picture('flags/el', 96, 64, greek_flag)

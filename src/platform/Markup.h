@@ -22,6 +22,27 @@ class Markup : public QObject {
     const auto ground = onInk ? RichText::Ground::Ink : RichText::Ground::Parchment;
     return QString::fromStdString(RichText::ToHtml(text.toStdString(), {fontSize, density, ground}));
   }
+
+  // Greek sets its capitals without accents, which the font's capitals would keep.
+  Q_INVOKABLE QString forCapitals(const QString& text) const {
+    const QString letters = text.normalized(QString::NormalizationForm_D);
+    QString kept;
+    kept.reserve(letters.size());
+    bool greek = false;
+    for (const QChar letter : letters) {
+      if (letter.category() != QChar::Mark_NonSpacing) {
+        greek = letter.script() == QChar::Script_Greek;
+      } else if (greek && (letter == Acute || letter == Circumflex)) {
+        continue;
+      }
+      kept += letter;
+    }
+    return kept.normalized(QString::NormalizationForm_C);
+  }
+
+ private:
+  static constexpr QChar Acute{0x0301};
+  static constexpr QChar Circumflex{0x0342};
 };
 
 }  // namespace halcyon

@@ -66,6 +66,8 @@ class Converter {
       case '<': Write("&lt;"); break;
       case '>': Write("&gt;"); break;
       case '&': Write("&amp;"); break;
+      // A line never breaks between an icon and the figure or icon that it stands for.
+      case ' ': Write(_afterPicture ? "&nbsp;" : " "); break;
       default: Write(text.substr(0, 1));
     }
     return 1;
@@ -135,6 +137,7 @@ class Converter {
                       R"( style="vertical-align:middle">)",
                       InlineSprites[*index], std::round(side * _style.Density),
                       _style.Ground == Ground::Ink ? SpriteOnInk : "", side));
+    _afterPicture = true;
     return true;
   }
 
@@ -155,6 +158,7 @@ class Converter {
   }
 
   void Write(std::string_view html) {
+    _afterPicture = false;
     // A line keeps the alignment under which its first letter was written.
     if (!_alignment) _alignment = _nextAlignment;
     std::string& cell = _line.back().Html;
@@ -205,6 +209,7 @@ class Converter {
   std::vector<Cell> _line{Cell{}};
   std::vector<Tag> _open;
   bool _inSpan = false;
+  bool _afterPicture = false;
   // Empty for the label's own alignment.
   std::string_view _nextAlignment;
   std::optional<std::string_view> _alignment;

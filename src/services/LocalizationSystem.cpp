@@ -70,14 +70,19 @@ const LanguageItem& LocalizationSystem::LoadLanguage(int language) {
 
 void LocalizationSystem::LoadTable(std::string_view table) {
   _keys.clear();
-  for (const auto line : std::views::split(table, '\n')) {
-    const auto fields = QuotedFields({line.begin(), line.end()});
-    if (fields.size() != 2) continue;
-
-    const std::string& key = fields[0];
-    std::string text = ReplaceAll(ReplaceAll(fields[1], "\\n", "\n"), "\\t", "\t");
-    if (!_keys.emplace(key, std::move(text)).second) Log::Error("Duplicate text key: " + key);
+  for (TextLine& line : ReadTable(table)) {
+    if (!_keys.emplace(line.Key, std::move(line.Text)).second) Log::Error("Duplicate text key: " + line.Key);
   }
+}
+
+std::vector<TextLine> LocalizationSystem::ReadTable(std::string_view table) {
+  std::vector<TextLine> lines;
+  for (const auto line : std::views::split(table, '\n')) {
+    auto fields = QuotedFields({line.begin(), line.end()});
+    if (fields.size() != 2) continue;
+    lines.push_back({std::move(fields[0]), ReplaceAll(ReplaceAll(fields[1], "\\n", "\n"), "\\t", "\t")});
+  }
+  return lines;
 }
 
 const LanguageItem* LocalizationSystem::FindLanguage(int language) const {

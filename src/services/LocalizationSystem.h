@@ -21,6 +21,11 @@ struct Languages;
 
 enum class TextFault { MissingKey, BadFormat };
 
+struct TextLine {
+  std::string Key;
+  std::string Text;
+};
+
 // The one source of every text that the player reads.
 class LocalizationSystem final : public GameSystem {
  public:
@@ -36,6 +41,8 @@ class LocalizationSystem final : public GameSystem {
   const LanguageItem& LoadLanguage(int language);
   // Replaces the texts with those of a table: lines of a quoted key and a quoted text.
   void LoadTable(std::string_view table);
+  // A table's lines in their order, escapes undone; lines without exactly two quoted fields are left out.
+  static std::vector<TextLine> ReadTable(std::string_view table);
   int SelectedLanguage() const { return _selectedLanguage; }
   const LanguageItem* GetSelectedLanguageItem() const;
   const LanguageItem& GetNextLanguage(bool forward) const;

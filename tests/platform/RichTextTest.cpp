@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/Markup.h"
 #include "platform/RichText.h"
 #include "platform/TextColor.h"
 
@@ -44,6 +45,19 @@ TEST(RichText, APictureThatOpensALineStandsWhereTheLineIsAligned) {
   const auto html = ToHtml("<sprite=0> -40\n<color=red><sprite=1> -100\na <sprite=2>", {});
   EXPECT_THAT(html, testing::ContainsRegex(R"(^<div[^>]*>&#8202;<img.*<span[^>]*>&#8202;<img.*>a <img)"));
   EXPECT_THAT(html, Not(HasSubstr("a &#8202;")));
+}
+
+TEST(RichText, AnIconKeepsToWhatFollowsIt) {
+  const auto html = ToHtml("a b <sprite=1> <sprite=2> -40, c", {});
+  EXPECT_THAT(html, testing::ContainsRegex(R"(>a b <img[^>]*>&nbsp;<img[^>]*>&nbsp;-40, c<)"));
+}
+
+TEST(Markup, GreekDropsItsAccentsInCapitalsAndOtherLanguagesKeepTheirs) {
+  const Markup markup;
+  const auto capitals = [&](const char* text) { return markup.forCapitals(QString::fromUtf8(text)).toStdString(); };
+  EXPECT_EQ(capitals("Αθήνα, Κόρινθος"), "Αθηνα, Κορινθος");
+  EXPECT_EQ(capitals("ΐ, Ϊ, ΰ"), "ϊ, Ϊ, ϋ") << "the diaeresis stays";
+  EXPECT_EQ(capitals("Élysée, Köln"), "Élysée, Köln");
 }
 
 TEST(RichText, AnEscapedNameHoldsNoMarkup) {
