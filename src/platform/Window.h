@@ -29,6 +29,9 @@ class Window final : public QQuickWindow, public IPresenter {
   void Present(Node& view, const std::string& layout) override;
   void Withdraw(Node& view) override;
 
+  // Holds every layout, in design pixels.
+  const QQuickItem& Canvas() const { return _canvas; }
+
  protected:
   bool event(QEvent* event) override;
 

@@ -31,7 +31,7 @@ class IMainMenu {
 class SetupGameSystem final : public GameSystem {
  public:
   static constexpr char DifficultyKey[] = "Difficulty";
-  // How far the chosen city's frame and paradigm swell as they blink.
+  // How far the chosen difficulty's frame and paradigm's ring swell as they blink.
   static constexpr float BlinkScale = 1.03f;
   // A tap's own touch must not close the tooltip that it opened.
   static constexpr float TooltipGrace = 0.1f;

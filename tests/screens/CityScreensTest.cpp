@@ -1,37 +1,15 @@
+#include "economy/views/city/CityView.h"
+#include "economy/views/city/LocationView.h"
+#include "events/GameEventSystem.h"
+#include "events/views/EventIconView.h"
 #include "events/views/EventScreens.h"
+#include "scenarios/EventRecords.h"
 #include "screens/ScreenTest.h"
 
 namespace halcyon {
 namespace {
 
-class CityScreensTest : public ScreenTest {
- protected:
-  // Everything researched and built, and every district well staffed.
-  void CloseWindows() {
-    EventScreens& events = *Playing().eventScreens();
-    while (events.dialog()->IsActive() || events.bigDialog()->IsActive()) {
-      Tap(events.dialog()->IsActive() ? *events.dialog()->closeButton() : *events.bigDialog()->closeButton());
-    }
-  }
-
-  void Flourish() {
-    for (TechContext& tech : State().Techs) {
-      if (!IsDone(tech)) Techs().ResearchTech(tech, /*forCost=*/false);
-    }
-    TakeLog(LogType::Warning, "Unsupported effect: philosopher_stone");
-    for (const ConstructionContext& level : State().Constructions) {
-      if (!IsDone(level)) Constructions().BuildConstruction(level.Model().Id, /*forCost=*/false);
-    }
-    Stats().AddPopulation(static_cast<float>(Stats().Population().MaxValue.Value()));
-    // A treasury that keeps up all of it for a turn.
-    Stats().AddGold(1e9f);
-    for (const LocationContext& district : State().Locations) {
-      const int workers = std::min(district.PopulationLimit() * 4 / 5, Stats().FreePopulation() / 3);
-      if (district.Editable()) Locations().SetPopulation(district.Model().Id, workers);
-    }
-    Stats().UpdateCenterPopulation();
-  }
-};
+using CityScreensTest = ScreenTest;
 
 TEST_F(CityScreensTest, EachCityIsDrawnNewAndFullyBuilt) {
   for (const std::string home : {"athens", "sparta", "corinth"}) {
@@ -59,6 +37,40 @@ TEST_F(CityScreensTest, EachCityIsDrawnNewAndFullyBuilt) {
   EXPECT_TRUE(Constructions().IsMenuShown());
   Wait(1);
   Screenshot("buildings_late");
+}
+
+// Two full columns of event icons stand down the left edge, and no district's plaque lies under any of them, in
+// each home city and on a screen of each shape.
+TEST_F(CityScreensTest, NoPlaqueLiesUnderTheEventIcons) {
+  constexpr int TwoColumns = 10;
+  for (const std::string home : {"athens", "sparta", "corinth"}) {
+    StartGame(home);
+    Flourish();
+    CloseWindows();
+    for (const GameEvent* event : Events().All()) {
+      if (Playing().eventScreens()->icons()->All().size() >= TwoColumns) break;
+      if (event->Duration > 0 && EventSystem().RunEventInQueue(event->Name)) CloseWindows();
+    }
+    ASSERT_GE(Playing().eventScreens()->icons()->All().size(), TwoColumns) << home;
+    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768), QSize(2560, 1080)}) {
+      Resize(size.width(), size.height());
+      Wait(0.5f);
+      Screenshot(home + "_event_icons_" + std::to_string(size.width()));
+      for (EventIconView& icon : Playing().eventScreens()->icons()->All()) {
+        const QQuickItem* badge = FindItem(icon, "view");
+        if (!badge || !badge->isVisible()) continue;
+        const QRectF iconRoom = badge->mapRectToScene(badge->boundingRect());
+        for (LocationView& location : Playing().city()->locations()->All()) {
+          const QQuickItem* plaque = FindItem(location, "view");
+          if (!plaque || !plaque->isVisible()) continue;
+          const QRectF plaqueRoom = plaque->mapRectToScene(plaque->boundingRect());
+          EXPECT_FALSE(plaqueRoom.intersects(iconRoom))
+              << home << " at " << size.width() << "x" << size.height() << ": icon " << icon.Slot()
+              << " over the plaque at " << plaqueRoom.x() << ", " << plaqueRoom.y();
+        }
+      }
+    }
+  }
 }
 
 TEST_F(CityScreensTest, AFingerMovesWorkersAndTogglesATooltip) {

@@ -1,8 +1,12 @@
 #include <QMetaProperty>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "events/GameEventSystem.h"
+#include "events/views/EventIconView.h"
+#include "events/views/EventScreens.h"
 #include "platform/Random.h"
 #include "scenarios/EventRecords.h"
 #include "screens/ScreenTest.h"
@@ -13,7 +17,9 @@ namespace halcyon {
 namespace {
 
 // Every event of the game, opened in a real window in each home city, with each window that follows it answered
-// as a player in a hurry would: every one must find its texts, and fit them.
+// as a player in a hurry would: every one must find its texts, and fit them. While the icons of the running events
+// fill no more than the two columns that the plaques keep clear of, no text may lie on another, and every target
+// must take a finger.
 struct Home {
   std::string_view Id;
   // Each city is seen on a screen of another shape.
@@ -25,6 +31,9 @@ struct Home {
 
 class EveryEventScreensTest : public ScreenTest, public testing::WithParamInterface<Home> {
  protected:
+  // As many event icons as the plaques keep clear of.
+  static constexpr int TwoColumns = 10;
+
   // The controls of the open event windows that take a finger.
   std::vector<Control*> WindowControls() const {
     std::vector<Control*> controls;
@@ -40,14 +49,32 @@ class EveryEventScreensTest : public ScreenTest, public testing::WithParamInterf
     constexpr int MostWindows = 20;
     for (int window = 0; window < MostWindows; ++window) {
       Wait(0.3f);
+      // The icons slide to their new places as events come and go.
+      const int icons = IconPlaces();
+      if (icons != std::exchange(_iconPlaces, icons)) Wait(0.2f);
       const std::vector<Control*> controls = WindowControls();
       if (controls.empty()) return window;
-      ExpectTextsFit(std::string(GetParam().Id) + ", " + std::string(event));
+      const std::string where = std::string(GetParam().Id) + ", " + std::string(event);
+      // A third column of icons goes on over the map.
+      if (icons <= TwoColumns) {
+        ExpectLaidOut(where);
+      } else {
+        ExpectTextsFit(where);
+      }
       const auto close = std::ranges::find_if(controls, IsClose);
       Tap(close != controls.end() ? **close : *controls.front());
     }
     ADD_FAILURE() << event << " opens window after window";
     return MostWindows;
+  }
+
+  // How many places of the icons' columns are taken, up to the last shown icon's.
+  int IconPlaces() const {
+    int places = 0;
+    for (const EventIconView& icon : Playing().eventScreens()->icons()->All()) {
+      if (icon.IsVisible()) places = std::max(places, icon.Slot() + 1);
+    }
+    return places;
   }
 
   static bool IsClose(const Control* control) {
@@ -60,6 +87,8 @@ class EveryEventScreensTest : public ScreenTest, public testing::WithParamInterf
     }
     return false;
   }
+
+  int _iconPlaces = 0;
 };
 
 // The battles, incidents and windows that their callers word by what they set first, and the fortunes that they

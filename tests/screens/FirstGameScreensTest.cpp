@@ -153,6 +153,8 @@ TEST_F(FirstGameScreensTest, ANewcomerIsTaughtUpToTheDoriansSavesByNameFindsTheS
     ASSERT_LT(Game().TurnUnscaled(), 25) << "the Dorians never came";
     FollowTheHintsThroughATurn();
   }
+  // Once the icons of the new turn's events have slid into their places.
+  Wait(0.5f);
   Screenshot("first_game_dorians");
   for (int hint : {T::ADD_FOOD_SLIDER, T::FIRST_QUEST, T::END_TURN_MESSAGE, T::TECHS_RESEARCH, T::CONSTR_BUILD,
                    T::DORIAN_INVASION, T::DORIAN_ARMY}) {

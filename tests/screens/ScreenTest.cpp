@@ -1,11 +1,15 @@
 #include "screens/ScreenTest.h"
 
 #include <QAnimationDriver>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QVariantAnimation>
 
+#include "events/views/EventScreens.h"
 #include "platform/Files.h"
 #include "platform/FrameClock.h"
+#include "screens/LayoutFaults.h"
 
 namespace halcyon {
 namespace {
@@ -15,21 +19,13 @@ QPointingDevice* Finger() {
   return finger;
 }
 
-QQuickItem* FindShown(QQuickItem* item, const QObject* control) {
+QQuickItem* FindShown(QQuickItem* item, const QObject* control, const char* property) {
   if (!item->isVisible()) return nullptr;
-  if (item->property("control").value<QObject*>() == control) return item;
+  if (item->property(property).value<QObject*>() == control) return item;
   for (QQuickItem* child : item->childItems()) {
-    if (QQuickItem* found = FindShown(child, control)) return found;
+    if (QQuickItem* found = FindShown(child, control, property)) return found;
   }
   return nullptr;
-}
-
-// The labels that have shrunk as far as they may and still do not fit, which then cut their text short.
-void FindCut(const QQuickItem* item, std::vector<std::string>& cut) {
-  if (!item->isVisible()) return;
-  if (item->property("overflows").toBool() && item->clip())
-    cut.push_back(item->property("text").toString().toStdString());
-  for (const QQuickItem* child : item->childItems()) FindCut(child, cut);
 }
 
 void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -88,13 +84,24 @@ void ScreenTest::Step() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void ScreenTest::Resize(int width, int height) {
+void ScreenTest::Resize(int width, int height, qreal density) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  const auto screen =
+      std::ranges::find_if(screens, [&](const QScreen* screen) { return screen->devicePixelRatio() == density; });
+  if (screen == screens.end()) throw std::runtime_error("No screen has that density");
+  // Where on the desktop the window stands tells which screen's pixels its points are in.
+  if (_window->screen() != *screen) {
+    _window->setScreen(*screen);
+    _window->setPosition((*screen)->geometry().topLeft());
+  }
   _window->resize(width, height);
   QCoreApplication::processEvents();
   Step();
 }
 
-QQuickItem* ScreenTest::FindItem(const Node& control) const { return FindShown(_window->contentItem(), &control); }
+QQuickItem* ScreenTest::FindItem(const Node& control, const char* property) const {
+  return FindShown(_window->contentItem(), &control, property);
+}
 
 Point ScreenTest::PointOf(const Node& control, float across, float down) const {
   // Rows and columns are laid out as the window draws.
@@ -144,23 +151,62 @@ void ScreenTest::Click(const Node& control) {
   Step();
 }
 
+void ScreenTest::Flourish() {
+  for (TechContext& tech : State().Techs) {
+    if (!IsDone(tech)) Techs().ResearchTech(tech, /*forCost=*/false);
+  }
+  TakeLog(LogType::Warning, "Unsupported effect: philosopher_stone");
+  for (const ConstructionContext& level : State().Constructions) {
+    if (!IsDone(level)) Constructions().BuildConstruction(level.Model().Id, /*forCost=*/false);
+  }
+  Stats().AddPopulation(static_cast<float>(Stats().Population().MaxValue.Value()));
+  // A treasury that keeps up all of it for a turn.
+  Stats().AddGold(1e9f);
+  for (const LocationContext& district : State().Locations) {
+    const int workers = std::min(district.PopulationLimit() * 4 / 5, Stats().FreePopulation() / 3);
+    if (district.Editable()) Locations().SetPopulation(district.Model().Id, workers);
+  }
+  Stats().UpdateCenterPopulation();
+}
+
+void ScreenTest::CloseWindows() {
+  EventScreens& events = *Playing().eventScreens();
+  while (events.dialog()->IsActive() || events.bigDialog()->IsActive()) {
+    Tap(events.dialog()->IsActive() ? *events.dialog()->closeButton() : *events.bigDialog()->closeButton());
+  }
+}
+
 void ScreenTest::Screenshot(const std::string& name) {
   // Sizes that the layouts report reach the views, and pictures take their final size, a frame or two late.
   for (int frame = 0; frame < 3; ++frame) {
     Step();
     QCoreApplication::processEvents();
   }
-  ExpectTextsFit(name);
+  const QImage picture = _window->grabWindow();
+  ReportFaults(name);
   const auto folder = Files::DataFolder().parent_path().parent_path() / "screens";
   Files::CreateFolder(folder);
   constexpr int QuickCompression = 85;
-  EXPECT_TRUE(_window->grabWindow().save((folder / (name + ".png")).c_str(), nullptr, QuickCompression));
+  EXPECT_TRUE(picture.save((folder / (name + ".png")).c_str(), nullptr, QuickCompression));
 }
 
 void ScreenTest::ExpectTextsFit(const std::string& where) const {
-  std::vector<std::string> cut;
-  FindCut(_window->contentItem(), cut);
-  for (const std::string& text : cut) ADD_FAILURE() << where << " cuts a text short: " << text;
+  // Rows and columns are laid out as the window draws.
+  _window->grabWindow();
+  for (const std::string& fault : LayoutFaults::CutTexts(_window->Canvas())) ADD_FAILURE() << where << ": " << fault;
+}
+
+void ScreenTest::ExpectLaidOut(const std::string& where) const {
+  _window->grabWindow();
+  ReportFaults(where);
+}
+
+void ScreenTest::ReportFaults(const std::string& where) const {
+  const QQuickItem& canvas = _window->Canvas();
+  for (const auto& faults :
+       {LayoutFaults::CutTexts(canvas), LayoutFaults::OverlappingTexts(canvas), LayoutFaults::SmallTargets(canvas)}) {
+    for (const std::string& fault : faults) ADD_FAILURE() << where << ": " << fault;
+  }
 }
 
 qreal ScreenTest::Scale() const {

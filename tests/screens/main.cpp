@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -12,7 +13,15 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 int main(int argc, char** argv) {
   const QTemporaryDir scratch;
   qputenv("XDG_RUNTIME_DIR", scratch.path().toUtf8());
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A window may move to the second screen, which has two device pixels to a pixel, as a phone's has.
+  const QString screens = scratch.filePath("screens.json");
+  QFile config(screens);
+  if (!config.open(QIODevice::WriteOnly)) return 1;
+  config.write(R"({"screens": [
+    {"name": "Plain", "x": 0, "y": 0, "width": 800, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96},
+    {"name": "Dense", "x": 800, "y": 0, "width": 1280, "height": 720, "logicalDpi": 192, "logicalBaseDpi": 96}]})");
+  config.close();
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toUtf8());
   qputenv("QT_QUICK_BACKEND", "software");
   testing::InitGoogleMock(&argc, argv);
   const QGuiApplication application(argc, argv);

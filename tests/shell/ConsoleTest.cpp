@@ -55,7 +55,7 @@ TEST_F(ConsoleTest, TheGameScreenHidesItsHudAndItsEventsForAScreenshot) {
 
 TEST_F(ConsoleTest, AWrongLineIsAnsweredInOneLineAndChangesNothing) {
   const std::string badArgument =
-      "show_gui takes one whole number. Show/Hide [GUI element]. Supported: any negative (all), 0, 1";
+      "show_gui takes one whole number. Hides or shows the HUD (0) or the events (1); any other number does both";
   const std::pair<std::string_view, std::string> answers[] = {
       {"sail 3", "There is no command sail. Type help to list them."},
       {"show_gui", badArgument},
@@ -68,7 +68,8 @@ TEST_F(ConsoleTest, AWrongLineIsAnsweredInOneLineAndChangesNothing) {
     EXPECT_EQ(Run(line), answer) << line;
     EXPECT_TRUE(Playing().hud()->IsVisible() && Playing().eventScreens()->IsVisible()) << line;
   }
-  EXPECT_THAT(Run("help"), HasSubstr("show_gui: Show/Hide [GUI element]. Supported: any negative (all), 0, 1"));
+  EXPECT_THAT(Run("help"),
+              HasSubstr("show_gui: Hides or shows the HUD (0) or the events (1); any other number does both"));
   EXPECT_THAT(Run("help"), Not(HasSubstr("\n")));
 }
 

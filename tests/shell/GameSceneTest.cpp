@@ -183,5 +183,19 @@ TEST_F(GameSceneTest, AnEarthquakeRumblesAndPasses) {
   EXPECT_THAT(heard, ElementsAre(SoundEffect::EarthQuake, SoundEffect::EarthQuake));
 }
 
+TEST_F(GameSceneTest, AnEventsIconSlidesInAsTheEventBeginsButStandsInPlaceInALoadedGame) {
+  StartGame("athens");
+  QuietNeighbours();
+  const auto arrivals = [this] {
+    const GameEventContext& quest = *EventSystem().FindContext(*EventSystem().FindEventModel("UnionAttika"));
+    return Playing().eventScreens()->FindIcon(quest)->Arrivals();
+  };
+  EXPECT_EQ(arrivals(), 1);
+  EndTurn();
+  EXPECT_EQ(arrivals(), 1) << "a turn counted down is no arrival";
+  SaveAndLoad();
+  EXPECT_EQ(arrivals(), 0);
+}
+
 }  // namespace
 }  // namespace halcyon

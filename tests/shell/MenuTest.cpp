@@ -1,5 +1,7 @@
+#include "platform/Files.h"
 #include "platform/FrameClock.h"
 #include "platform/Preferences.h"
+#include "services/LocalizationSystem.h"
 #include "services/SoundSystem.h"
 #include "shell/SceneLoadSystem.h"
 #include "shell/scenes/MenuScene.h"
@@ -371,15 +373,40 @@ TEST_F(MenuTest, TheOtherGamesButtonStandsByTheShapeOfTheScreen) {
   for (CommandView& link : Menu()->menuScreen()->links()->links()->All()) EXPECT_FALSE(link.IsActive());
 }
 
-TEST_F(MenuTest, TheLanguageFlagStoresTheLanguageAndKeepsTheMenuInIt) {
+// The shown labels of a view that still read as the English table has it, where the other table words them otherwise.
+std::vector<std::string> LeftInEnglish(const Node& view, const std::string& code) {
+  const auto table = [](const std::string& name) {
+    std::map<std::string, std::string> texts;
+    const auto file = Files::Read(Files::DataFolder() / "Localization" / (name + ".txt")).value_or("");
+    for (TextLine& line : LocalizationSystem::ReadTable(file)) texts.emplace(line.Key, line.Text);
+    return texts;
+  };
+  const auto english = table("en"), other = table(code);
+  std::set<std::string> untranslated;
+  for (const auto& [key, text] : english) {
+    if (other.at(key) != text) untranslated.insert(LocalizationSystem::ReplaceTags(text));
+  }
+  std::vector<std::string> left;
+  for (const Label* label : view.findChildren<Label*>()) {
+    if (label->IsVisible() && untranslated.contains(label->Text())) left.push_back(label->Text());
+  }
+  return left;
+}
+
+TEST_F(MenuTest, TheLanguageFlagRetranslatesTheMenuAtOnceAndStoresTheLanguage) {
   Preferences::SetInt(LocalizationSystem::LocalizationKey, -1);
   Launch();
   TakeLog(LogType::Warning, "Unsupported language");
+  const std::string english = Menu()->menuScreen()->newGame()->caption()->Text();
+
   ASSERT_TRUE(Menu()->menuScreen()->languageFlag()->click());
-  EXPECT_EQ(Menu()->menuScreen()->flag()->GetSprite().Name, "flags/en");
-  EXPECT_EQ(Menu()->menuScreen()->newGame()->caption()->Text(), "New game");
+  EXPECT_EQ(Menu()->menuScreen()->flag()->GetSprite().Name, "flags/de");
+  EXPECT_NE(Menu()->menuScreen()->newGame()->caption()->Text(), english);
+  EXPECT_THAT(LeftInEnglish(*Menu()->menuScreen(), "de"), testing::IsEmpty());
+  OpenSetup();
+  EXPECT_THAT(LeftInEnglish(Setup(), "de"), testing::IsEmpty());
   Preferences::Load();
-  EXPECT_EQ(Preferences::GetInt(LocalizationSystem::LocalizationKey, -1), 10) << "saved at once";
+  EXPECT_EQ(Preferences::GetInt(LocalizationSystem::LocalizationKey, -1), 15) << "saved at once";
 }
 
 }  // namespace

@@ -75,13 +75,12 @@ TEST_F(ParadigmTextTest, GainsAreGreenAndTheDrawbackRed) {
   EXPECT_EQ(effects("freedom"),
             "<color=#01A70D>+ <sprite=2> Culture from the temple +10%</color>\n"
             "<color=#01A70D>+ All that the centre yields +30%</color>\n"
-            "<color=#FF0608>- <sprite=13> Strength in battle -10%</color>");
+            "<color=#FF0608>- <sprite=13> War power -10%</color>");
   EXPECT_EQ(effects("fertile_grounds"),
             "<color=#01A70D>+ <sprite=0> Food from the fields +30%</color>\n"
             "<color=#FF0608>- <sprite=1> Production from the quarry -15%</color>");
   EXPECT_THAT(effects("sages"), testing::StartsWith("<color=#01A70D>+ <sprite=2> Culture"));
-  EXPECT_THAT(effects("sages"),
-              testing::EndsWith("</color>\n<color=red>- <sprite=13> Strength in battle -20%</color>"));
+  EXPECT_THAT(effects("sages"), testing::EndsWith("</color>\n<color=red>- <sprite=13> War power -20%</color>"));
 }
 
 }  // namespace

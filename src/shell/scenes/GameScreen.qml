@@ -23,8 +23,6 @@ Item {
     EventIconColumn {
         id: eventIcons
 
-        x: Theme.margin
-        y: Theme.hudTop + Theme.gap
         view: screen.view.eventScreens
     }
 

@@ -17,6 +17,7 @@ Item {
         y: Theme.hudTop + Theme.gap
         width: 1100
         height: answer.y + answer.height + padding
+        covers: true
 
         InputShield {}
 

@@ -23,13 +23,12 @@ Item {
         inlayWidth: 0
         elevation: 0
 
-        SequentialAnimation on scale {
-            running: frame.visible && level.view.blinkScale !== 1
-            loops: Animation.Infinite
-            onRunningChanged: if (!running) frame.scale = 1
+        scale: 1 + swell.beat * (level.view.blinkScale - 1)
 
-            NumberAnimation { to: level.view.blinkScale; duration: 350; easing.type: Easing.OutSine }
-            NumberAnimation { to: 1; duration: 350; easing.type: Easing.OutSine }
+        Pulse {
+            id: swell
+
+            running: frame.visible && level.view.blinkScale !== 1
         }
     }
 

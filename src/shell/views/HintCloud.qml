@@ -21,6 +21,7 @@ Panel {
     width: Math.min(maximumWidth, words.implicitWidth + 2 * Theme.margin + closeSize)
     height: Math.max(words.implicitHeight + 2 * padding, closeSize + 2 * Theme.gap)
     visible: view.placed
+    covers: true
 
     onWidthChanged: report()
     onHeightChanged: report()

@@ -11,4 +11,5 @@ TextPanel {
     control: view.message
     selected: view.failed
     visible: view.visible
+    covers: true
 }

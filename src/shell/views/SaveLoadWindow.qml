@@ -99,7 +99,8 @@ Item {
             anchors.right: list.right
             anchors.top: list.top
             anchors.bottom: list.bottom
-            width: 36
+            // Drawn in the middle of a finger's breadth.
+            width: Theme.touchSize
             visible: list.hidden > 0
             preventStealing: true
             onPressed: mouse => pull(mouse.y)
@@ -115,8 +116,7 @@ Item {
             Plate {
                 id: thumb
 
-                anchors.right: parent.right
-                anchors.rightMargin: 2
+                anchors.horizontalCenter: parent.horizontalCenter
                 y: bar.range > 0 ? bar.travel * (bar.control.maximum - bar.control.value) / bar.range : 0
                 width: 16
                 height: Math.max(Theme.touchSize, bar.height * list.visibleArea.heightRatio)

@@ -172,6 +172,7 @@ Item {
             height: shown * Theme.touchSize + Math.max(0, shown - 1) * 4 + 2 * padding
             visible: settings.view.screenResolutionsList.visible
             z: 1
+            covers: true
 
             ScrollList {
                 id: sizes

@@ -6,6 +6,8 @@ Item {
     id: panel
 
     property int band: 30
+    // A window, drawn over whatever lies beneath.
+    readonly property bool covers: true
     property alias elevation: backing.elevation
     readonly property int padding: band + Theme.margin
 

@@ -6,6 +6,8 @@ MouseArea {
 
     // Whether it also darkens what it covers.
     property bool veiled: false
+    // It takes a finger only to keep it from what lies behind, so it need not be the size of one.
+    readonly property bool shields: true
 
     anchors.fill: parent
     acceptedButtons: Qt.AllButtons

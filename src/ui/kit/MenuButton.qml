@@ -27,10 +27,12 @@ Pressable {
         }
     }
 
+    // Keeps a gap from its neighbours' captions, however long it is.
     RichLabel {
         anchors.top: medallion.bottom
         anchors.bottom: parent.bottom
-        width: parent.width
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - Theme.gap
         control: button.view.title
         title: true
         size: Theme.bodySize

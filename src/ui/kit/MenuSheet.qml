@@ -12,6 +12,8 @@ Item {
     property alias notes: notes.data
     readonly property real pageTop: heading.y + heading.height
     readonly property real pageHeight: height - pageTop - Theme.hudBottom
+    // Drawn over the city.
+    readonly property bool covers: true
 
     z: menu.depth
     visible: menu.visible
@@ -27,7 +29,8 @@ Item {
     Item {
         id: heading
         anchors { left: parent.left; right: parent.right; margins: 36 }
-        y: Theme.hudTop + 2
+        // The reach of its tabs and of its close button stays clear of the top bar.
+        y: Theme.hudTop + 6
         height: 76
 
         RichLabel {

@@ -3,6 +3,8 @@ import QtQuick
 // A parchment plaque. Its contents keep `padding` from its edges.
 Plate {
     property bool selected: false
+    // Set where the plaque is drawn over whatever lies beneath, as a tooltip or a cloud is.
+    property bool covers: false
     readonly property int padding: 16
 
     color: Theme.ivory

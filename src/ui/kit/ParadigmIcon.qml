@@ -23,13 +23,12 @@ Item {
         edgeWidth: 5
         edgeColor: Theme.wine
 
-        SequentialAnimation on scale {
-            running: ring.visible && paradigm.view.blinkScale !== 1
-            loops: Animation.Infinite
-            onRunningChanged: if (!running) ring.scale = 1
+        scale: 1 + swell.beat * (paradigm.view.blinkScale - 1)
 
-            NumberAnimation { to: paradigm.view.blinkScale; duration: 350; easing.type: Easing.OutSine }
-            NumberAnimation { to: 1; duration: 350; easing.type: Easing.OutSine }
+        Pulse {
+            id: swell
+
+            running: ring.visible && paradigm.view.blinkScale !== 1
         }
     }
 
@@ -51,6 +50,7 @@ Item {
         height: tip.implicitHeight + 2 * padding
         visible: paradigm.view.tooltipRoot.visible
         z: 1
+        covers: true
 
         Column {
             id: tip

@@ -21,8 +21,10 @@ Item {
     property int horizontalAlignment: Text.AlignLeft
     property int verticalAlignment: Text.AlignVCenter
 
-    readonly property bool plain: Markup.isPlain(text)
-    readonly property string shown: plain ? text : Markup.toHtml(text, size, Viewport.density, color.hslLightness > 0.5)
+    readonly property string spelled: capitals ? Markup.forCapitals(text) : text
+    readonly property bool plain: Markup.isPlain(spelled)
+    readonly property string shown: plain ? spelled : Markup.toHtml(spelled, size, Viewport.density,
+                                                                     color.hslLightness > 0.5)
 
     visible: !control || control.visible
     implicitWidth: Math.ceil(natural.implicitWidth)

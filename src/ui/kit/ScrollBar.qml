@@ -1,6 +1,7 @@
 import QtQuick
 
-// Shows how far a Flickable has scrolled, and can be dragged to scroll it.
+// Shows how far a Flickable has scrolled, and can be dragged to scroll it. It is drawn in the middle of its reach,
+// which is a finger's breadth.
 MouseArea {
     id: bar
 
@@ -14,7 +15,7 @@ MouseArea {
         flickable.contentY = flickable.originY + share * hidden
     }
 
-    width: 36
+    width: Theme.touchSize
     visible: hidden > 0
     preventStealing: true
     onPressed: mouse => pull(mouse.y)
@@ -30,8 +31,7 @@ MouseArea {
     Plate {
         id: thumb
 
-        anchors.right: parent.right
-        anchors.rightMargin: 2
+        anchors.horizontalCenter: parent.horizontalCenter
         y: bar.hidden > 0 ? bar.travel * (bar.flickable.contentY - bar.flickable.originY) / bar.hidden : 0
         width: 16
         height: Math.max(Theme.touchSize, bar.height * bar.flickable.visibleArea.heightRatio)

@@ -52,10 +52,19 @@ QtObject {
     readonly property int hudTop: 118
     readonly property int hudBottom: 156
     readonly property int hudLeft: 790
+    // The icons of the running events stand down the left edge below the HUD, so many to a column; the room of two
+    // full columns, with a gap round it, is kept clear of the city's plaques.
+    readonly property int eventIconSize: 104
+    readonly property int eventIconsPerColumn: 5
+    readonly property point eventIconsOrigin: Qt.point(margin, hudTop + gap)
+    readonly property int eventIconsRight: eventIconsOrigin.x + 2 * (eventIconSize + gap)
+    readonly property int eventIconsBottom: eventIconsOrigin.y + eventIconsPerColumn * (eventIconSize + gap)
 
     // By how many pixels a pressed button shrinks.
     readonly property int pressDepth: 8
     readonly property int quick: 90
+    // How long a border takes to change its colour.
+    readonly property int recolour: 100
 
     // The colour of a control's face under the pointer.
     function touched(face: color, pressed: bool, hovered: bool): color {

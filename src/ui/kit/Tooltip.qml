@@ -22,6 +22,7 @@ Item {
         x: Math.max(Theme.gap, Math.min(extendsRight ? toRight : toLeft, lastX))
         y: Math.max(Theme.gap, Math.min(tooltip.view.pointer.y + clearance, lastY))
         maximumHeight: tooltip.height - 2 * Theme.gap
+        covers: true
         control: tooltip.view.message
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Halcyon.Economy
 import Halcyon.Platform
@@ -8,6 +9,8 @@ Item {
     id: dust
 
     required property BuildingVfx view
+    // As long as the clouds take to gather and carry the building up.
+    readonly property int shakeTime: 2750
 
     x: view.cloudsRoot.rect.x
     y: view.cloudsRoot.rect.y
@@ -20,23 +23,48 @@ Item {
             id: cloud
 
             required property BoxControl view
-            // Runs from 0 to 1, as the shaking dies away.
-            property real time
+            // Each cloud is knocked its own way, or they would all sway as one.
             readonly property real seed: Math.random() * 2 * Math.PI
 
-            function shake(strength: real, vibrations: real): real {
-                return strength * (1 - time) * Math.sin(seed + Math.PI * vibrations * time);
-            }
-
-            x: view.rect.x + shake(2, 10)
-            y: view.rect.y + shake(2, 11)
+            x: view.rect.x + jostle.offset * Math.cos(seed)
+            y: view.rect.y + jostle.offset * Math.sin(seed)
             width: view.rect.width
             height: view.rect.height
-            rotation: shake(15, 10)
-            scale: 1 + shake(0.4, 5)
+            rotation: turn.offset
+            scale: 1 + swell.offset
             sprite: "ui/cloud"
+            Component.onCompleted: {
+                turn.restart()
+                swell.restart()
+                jostle.restart()
+            }
 
-            NumberAnimation on time { to: 1; duration: 2750 }
+            Vibration {
+                id: turn
+
+                strength: 15
+                vibrations: 10
+                phase: cloud.seed
+                duration: dust.shakeTime
+                endless: true
+            }
+            Vibration {
+                id: swell
+
+                strength: 0.4
+                vibrations: 5
+                phase: 2 * cloud.seed
+                duration: dust.shakeTime
+                endless: true
+            }
+            Vibration {
+                id: jostle
+
+                strength: 2
+                vibrations: 10
+                phase: 3 * cloud.seed
+                duration: dust.shakeTime
+            }
         }
     }
 }

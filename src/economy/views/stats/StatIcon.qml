@@ -41,6 +41,7 @@ Item {
     TextPanel {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: Theme.margin }
         maximumWidth: 480
+        covers: true
         visible: control.visible
         control: stat.view.tooltip
     }

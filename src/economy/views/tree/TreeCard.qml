@@ -40,23 +40,23 @@ Pressable {
     Plate {
         id: halo
 
-        // Goes back and forth between 0 and 1.
-        property real beat
-
         anchors.fill: parent
         anchors.margins: -2
         radius: 9
         visible: card.pulsing
         color: card.view.marked ? Theme.wine : Theme.good
-        scale: 1 + beat * (card.pulseScale - 1)
-        opacity: card.view.marked ? 1 : 0.8 - 0.35 * beat
+        scale: 1 + pulse.beat * (card.pulseScale - 1)
+        // A line ready to take lights up as it swells; the marked one stands in its full colour.
+        opacity: card.view.marked ? 1 : 0.45 + 0.4 * pulse.beat
 
-        SequentialAnimation on beat {
+        Behavior on color {
+            ColorAnimation { duration: Theme.recolour; easing.type: Easing.OutQuad }
+        }
+
+        Pulse {
+            id: pulse
+
             running: card.pulsing
-            loops: Animation.Infinite
-
-            NumberAnimation { from: 0; to: 1; duration: 350; easing.type: Easing.OutSine }
-            NumberAnimation { to: 0; duration: 350; easing.type: Easing.InSine }
         }
     }
 
@@ -70,6 +70,10 @@ Pressable {
         inlayWidth: card.view.marked ? 2.5 : card.locked ? 0 : 1.2
         inlayInset: 6
         elevation: card.dull ? 0 : 4
+
+        Behavior on edgeColor {
+            ColorAnimation { duration: Theme.recolour; easing.type: Easing.OutQuad }
+        }
     }
 
     TreeEmblem {

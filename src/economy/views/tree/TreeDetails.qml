@@ -23,6 +23,7 @@ Panel {
     height: margins + fit * (currentHeight + upgradeHeight)
     visible: menu.details.visible
     elevation: 14
+    covers: true
     onHeightChanged: menu.details.resize(width, height)
 
     RichLabel {

@@ -3,25 +3,50 @@ import QtQuick
 import Halcyon.Platform
 import Halcyon.Ui
 
-// It leaps as it is earned, and takes its colour on the way up.
+// It leaps as it is earned, quivers down to rest, and takes its colour as it first draws back.
 Picture {
     id: star
 
     required property ImageControl view
     readonly property bool earned: !view.grey
+    // A star that is made earned shines at once: it leaps only when it is earned before the eyes.
+    property bool made: false
 
     width: 30
     height: 30
     sprite: "ui/star"
+    scale: 1 + leap.offset
     opacity: grey ? 0.45 : 1
-    onEarnedChanged: punch.restart()
-    Component.onCompleted: grey = !earned
+    onEarnedChanged: {
+        if (!made)
+            return
+        if (earned) {
+            leap.restart()
+            colouring.restart()
+        } else {
+            leap.stop()
+            colouring.stop()
+            grey = true
+        }
+    }
+    Component.onCompleted: {
+        grey = !earned
+        made = true
+    }
+
+    Vibration {
+        id: leap
+
+        strength: 1
+        vibrations: 2
+        elasticity: 1
+        duration: 500
+    }
 
     SequentialAnimation {
-        id: punch
+        id: colouring
 
-        NumberAnimation { target: star; property: "scale"; to: 2; duration: 175; easing.type: Easing.OutQuad }
+        PauseAnimation { duration: 175 }
         PropertyAction { target: star; property: "grey"; value: false }
-        NumberAnimation { target: star; property: "scale"; to: 1; duration: 325; easing.type: Easing.OutBack }
     }
 }

@@ -22,7 +22,7 @@ MenuSheet {
 
         x: 28
         y: screen.pageTop
-        width: 510
+        width: 562
         height: screen.pageHeight
         spacing: 0
         model: screen.view.cards

@@ -18,6 +18,8 @@ Item {
 
         Text {
             required property int index
+            // An outline of the name, which it lies under on purpose.
+            readonly property bool decoration: true
 
             x: face.x + 2 * Math.cos(index * Math.PI / 4)
             y: face.y + 2 * Math.sin(index * Math.PI / 4)
@@ -34,7 +36,7 @@ Item {
         id: face
 
         anchors.centerIn: parent
-        text: name.control.text
+        text: name.capitals ? Markup.forCapitals(name.control.text) : name.control.text
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         lineHeight: 0.95

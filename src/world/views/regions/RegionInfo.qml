@@ -54,7 +54,8 @@ Item {
     }
 
     Item {
-        anchors { bottom: action.top; bottomMargin: 6 }
+        // The emblems' reach, a finger's breadth about their middle, ends above the button.
+        anchors { bottom: action.top; bottomMargin: (Theme.touchSize - height) / 2 }
         width: parent.width
         height: 44
 

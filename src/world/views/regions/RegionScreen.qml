@@ -10,6 +10,8 @@ Item {
     id: screen
 
     required property RegionMenu view
+    // The map is drawn over the city.
+    readonly property bool covers: true
 
     z: view.depth
     visible: view.visible
