@@ -140,18 +140,17 @@ TEST_F(ErrorReportsTest, AnUnreachableAddressNeverHoldsUpAFrame) {
   const std::string blackHole = "http://10.255.255.1/report";
   // A name that no server resolves, and the first secure post of the run.
   const std::string nowhereSecure = "https://reports.halcyon.invalid/report";
-  constexpr int HalfAFrame = 8;
   for (const std::string& address : {nowhereSecure, closedPort, blackHole}) {
     LogSenderSystem reporter(address, 300ms);
     reporter.Initialize();
     for (int frame = 0; frame < 3; ++frame) {
       const std::string error = "An aqueduct broke in frame " + std::to_string(frame) + " towards " + address;
-      QElapsedTimer clock;
-      clock.start();
+      const int before = reporter.InFlight();
       Log::Error(error);
+      // Handed to the network and left there: the frame goes on before any answer or refusal can have come.
+      EXPECT_EQ(reporter.InFlight(), before + 1) << address;
       Step();
       QCoreApplication::processEvents();
-      EXPECT_LT(clock.elapsed(), HalfAFrame) << address;
       EXPECT_TRUE(TakeLog(LogType::Error, error));
     }
     WaitForAnswers(reporter);
