@@ -1,5 +1,9 @@
 """The game's own shield: the halcyon above a calmed sea, in black-figure."""
 
+from functools import partial
+
+import svg
+from jobs import Job
 from palette import CLAY, INK, IVORY, LIGHT_CLAY, WINE
 from svg import disc, lerp, mix, place, rect, shape, stroke
 
@@ -8,6 +12,8 @@ from .motifs import centred_picture, clipped, leaf, ring, star, wave
 
 GROUND = mix(CLAY, LIGHT_CLAY, .45)
 SEA_LEVEL = 80
+# The sizes at which desktops look for a launcher's icon, beside the scalable one.
+LAUNCHER_SIZES = (48, 64, 128, 256, 512)
 
 BODY = ('M33-54C27-68 8-73-6-66C-14-62-19-55-24-48L-19-47L-24-40L-20-39C-36-26-46-2-53 22L-69 54Q-62 60-52 59'
         'L-35 34C-10 42 20 26 26-4C28-16 27-26 34-36Z')
@@ -70,5 +76,20 @@ def emblem():
                            ring(FIELD_RADIUS - 5, INK, 1.2)])
 
 
+def launcher_icon(pixels, path):
+    """The shield for the desktop's launcher, drawn at `pixels` a side, or scalable if None."""
+    drawing = place(SIZE / 2, SIZE / 2, emblem())
+    if pixels:
+        svg.save(svg.rasterise(drawing, SIZE, SIZE, scale=pixels / SIZE), path)
+    else:
+        path.write_text(svg.tag('svg', drawing, xmlns='http://www.w3.org/2000/svg', viewBox=f'0 0 {SIZE} {SIZE}',
+                                width=SIZE, height=SIZE, stroke_linejoin='round', stroke_linecap='round'),
+                        encoding='utf-8')
+
+
 def jobs():
     yield centred_picture('ui/emblem', SIZE, emblem)
+    # An install moves Launcher/ to the desktop's icon folders.
+    for pixels in LAUNCHER_SIZES:
+        yield Job([f'Launcher/hicolor/{pixels}x{pixels}/apps/halcyon.png'], partial(launcher_icon, pixels))
+    yield Job(['Launcher/hicolor/scalable/apps/halcyon.svg'], partial(launcher_icon, None))
