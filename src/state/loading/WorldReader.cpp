@@ -1,6 +1,7 @@
 #include "state/loading/WorldReader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "state/loading/HomeReader.h"
 
