@@ -74,6 +74,8 @@ Options ParseArguments(std::span<const std::string_view> arguments) {
       options.From = value();
     } else if (option == "--until") {
       options.Until = Number(option, value(), 1);
+    } else if (option == "--turns") {
+      options.Turns = Number(option, value(), 1);
     } else if (option == "--save") {
       // A bare name has no folder for the file to be written beside.
       options.Save = std::filesystem::absolute(value());
@@ -104,8 +106,8 @@ Options ParseArguments(std::span<const std::string_view> arguments) {
   }
   if (options.Save && options.Games > 1) Fail("--save writes one game, so it takes no --games");
   if (options.Series && options.Games > 1) Fail("--series writes one game, so it takes no --games");
-  if (options.Expect != Expectation::Nothing && options.Until)
-    Fail("--expect judges whole games, so it takes no --until");
+  if (options.Expect != Expectation::Nothing && (options.Until || options.Turns))
+    Fail("--expect judges whole games, so it takes no --until or --turns");
   return options;
 }
 

@@ -25,6 +25,8 @@ struct Options {
   int Games = 1;
   std::optional<std::filesystem::path> From;
   std::optional<int> Until;
+  // Turns to end before stopping, wherever the game began.
+  std::optional<int> Turns;
   std::optional<std::filesystem::path> Save;
   std::optional<std::filesystem::path> Series;
   Expectation Expect = Expectation::Nothing;
@@ -42,8 +44,8 @@ class ArgumentError : public std::runtime_error {
 
 inline constexpr std::string_view Usage =
     "usage: halcyon-campaign --city athens|sparta|corinth --difficulty easy|normal|hard --player idle|random|careful\n"
-    "                        [--paradigm ID] [--seed N] [--games N] [--from SAVE] [--until TURN] [--save FILE]\n"
-    "                        [--reload] [--trace] [--series FILE] [--expect survive|win]";
+    "                        [--paradigm ID] [--seed N] [--games N] [--from SAVE] [--until TURN] [--turns N]\n"
+    "                        [--save FILE] [--reload] [--trace] [--series FILE] [--expect survive|win]";
 
 // The arguments after the program's name. Throws ArgumentError.
 Options ParseArguments(std::span<const std::string_view> arguments);

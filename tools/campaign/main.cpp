@@ -52,10 +52,11 @@ class Campaign final : public Table {
       _game.Begin(NewGameProfile());
     }
     if (!Settle()) return Ending();
-    for (;;) {
+    for (int ended = 0;; ++ended) {
       CheckTurn();
       _chronicle.Observe();
       if (_options.Until && Game().Turn.Value() >= *_options.Until) return "running";
+      if (_options.Turns && ended == *_options.Turns) return "running";
       if (_options.Reload) {
         _game.Reload();
         if (!Settle()) return Ending();
