@@ -9,7 +9,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # The economy is tuned in 32-bit floats: a fused multiply-add would change its results.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
 
-if(HALCYON_SANITIZE)
+# A fuzz build is sanitized everywhere; tools/fuzz says which floors the fuzzer follows.
+if(HALCYON_SANITIZE OR HALCYON_FUZZ)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
