@@ -87,6 +87,8 @@ Options ParseArguments(std::span<const std::string_view> arguments) {
       options.Reload = true;
     } else if (option == "--trace") {
       options.Trace = true;
+    } else if (option == "--allow-non-finite") {
+      options.AllowNonFinite = true;
     } else if (option == "--help") {
       options.Help = true;
       return options;

@@ -32,6 +32,8 @@ struct Options {
   Expectation Expect = Expectation::Nothing;
   bool Reload = false;
   bool Trace = false;
+  // A number that is no longer finite is let pass, so that a damaged save can be played on under the sanitizers.
+  bool AllowNonFinite = false;
   // Only the usage is wanted.
   bool Help = false;
 };
@@ -45,7 +47,8 @@ class ArgumentError : public std::runtime_error {
 inline constexpr std::string_view Usage =
     "usage: halcyon-campaign --city athens|sparta|corinth --difficulty easy|normal|hard --player idle|random|careful\n"
     "                        [--paradigm ID] [--seed N] [--games N] [--from SAVE] [--until TURN] [--turns N]\n"
-    "                        [--save FILE] [--reload] [--trace] [--series FILE] [--expect survive|win]";
+    "                        [--save FILE] [--reload] [--trace] [--series FILE] [--expect survive|win]\n"
+    "                        [--allow-non-finite]";
 
 // The arguments after the program's name. Throws ArgumentError.
 Options ParseArguments(std::span<const std::string_view> arguments);

@@ -143,6 +143,7 @@ class Campaign final : public Table {
 
   void CheckTurn() {
     CheckFaults();
+    if (_options.AllowNonFinite) return;
     if (const std::optional<std::string> found = FindNonFinite()) throw Fault("not a finite number: " + *found);
   }
 

@@ -59,9 +59,7 @@ class TwoGames {
     if (!other || other->Entry.CityId != Home().Id) throw std::runtime_error("cannot play " + second.string());
     _states = {GameState::Current(), other->GameState};
     for (int which : {0, 1}) {
-      const auto start = Clock::now();
       if (!Save(which)) throw std::runtime_error("the game cannot save");
-      _saveTime = std::max(_saveTime, Clock::now() - start);
       _bytes[which] = ReadOrThrow(SaveFile());
     }
     if (_bytes[0] == _bytes[1]) throw std::runtime_error("the two saves are the same game");
@@ -81,13 +79,10 @@ class TwoGames {
     return static_cast<int>(found - _bytes.begin());
   }
 
-  Clock::duration SaveTime() const { return _saveTime; }
-
  private:
   campaign::HeadlessGame _game;
   std::array<std::shared_ptr<GameState>, 2> _states;
   std::array<std::string, 2> _bytes;
-  Clock::duration _saveTime{};
 };
 
 void CheckFolder(bool draftAllowed) {
@@ -101,34 +96,53 @@ void CheckFolder(bool draftAllowed) {
   }
 }
 
+// A child process that writes the game that the save does not hold, started and running.
+pid_t StartSaving(TwoGames& games, int held) {
+  int ready[2];
+  if (pipe(ready) != 0) throw std::runtime_error("no pipe");
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("cannot fork");
+  if (child == 0) {
+    ::close(ready[0]);
+    (void)!::write(ready[1], "", 1);
+    _exit(games.Save(1 - held) ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  ::close(ready[1]);
+  char started = 0;
+  (void)!::read(ready[0], &started, 1);
+  ::close(ready[0]);
+  return child;
+}
+
+// Whether the child finished its save before it was killed. Throws if it failed by itself.
+bool Finished(pid_t child) {
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) != EXIT_SUCCESS) throw std::runtime_error("a save failed by itself");
+  return WIFEXITED(status);
+}
+
 // Each round a child process writes the game that the save does not hold, and is killed at a random moment of it.
 int Killed(int count, TwoGames& games, std::uint32_t seed) {
-  std::mt19937 chance(seed);
-  // A little past the longest save, so that some saves finish.
-  const auto longest = std::chrono::duration_cast<std::chrono::microseconds>(games.SaveTime() * 11 / 10);
-  std::uniform_int_distribution<long> delay(0, longest.count());
   int held = games.Held();
+  // A child's save, which first copies the pages that it touches, takes longer than the parent's.
+  Clock::duration longest{};
+  for (int trial = 0; trial < 5; ++trial) {
+    const auto start = Clock::now();
+    Finished(StartSaving(games, held));
+    longest = std::max(longest, Clock::now() - start);
+    held = games.Held();
+  }
+  // A little past the longest save, so that some saves finish.
+  const auto window = std::chrono::duration_cast<std::chrono::microseconds>(longest * 12 / 10);
+  std::mt19937 chance(seed);
+  std::uniform_int_distribution<long> delay(0, window.count());
   int kept = 0, replaced = 0, drafts = 0;
   for (int round = 1; round <= count; ++round) {
-    int ready[2];
-    if (pipe(ready) != 0) throw std::runtime_error("no pipe");
-    const pid_t child = fork();
-    if (child < 0) throw std::runtime_error("cannot fork");
-    if (child == 0) {
-      ::close(ready[0]);
-      (void)!::write(ready[1], "", 1);
-      _exit(games.Save(1 - held) ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    ::close(ready[1]);
-    char started = 0;
-    (void)!::read(ready[0], &started, 1);
-    ::close(ready[0]);
+    const pid_t child = StartSaving(games, held);
     std::this_thread::sleep_for(std::chrono::microseconds(delay(chance)));
     ::kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    const bool finished = WIFEXITED(status);
-    if (finished && WEXITSTATUS(status) != EXIT_SUCCESS) throw std::runtime_error("a save failed by itself");
+    const bool finished = Finished(child);
 
     drafts += Files::Exists(Draft());
     CheckFolder(/*draftAllowed=*/true);
@@ -141,7 +155,7 @@ int Killed(int count, TwoGames& games, std::uint32_t seed) {
   if (!games.Save(1 - held) || games.Held() == held) throw std::runtime_error("the save after the kills failed");
   CheckFolder(/*draftAllowed=*/false);
   std::cout << "killed-saves: " << count << " kills, old save kept " << kept << ", new one in place " << replaced
-            << ", draft left " << drafts << ", longest save " << longest.count() / 1000 << " ms\n";
+            << ", draft left " << drafts << ", kills within " << window.count() / 1000 << " ms of the start\n";
   return EXIT_SUCCESS;
 }
 
