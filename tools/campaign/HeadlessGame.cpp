@@ -117,6 +117,8 @@ bool HeadlessGame::WindowOpen() const {
 }
 
 std::vector<Control*> HeadlessGame::WindowControls() const {
+  // A window in front takes the end-turn button's reach, so most frames need no search of the whole tree.
+  if (!WindowOpen()) return {};
   std::vector<Control*> controls = All<Control>();
   std::erase_if(controls, [](const Control* control) {
     return !control->AcceptsInput() || LayerOf(*control) != static_cast<int>(Layer::EventWindow);
