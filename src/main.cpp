@@ -1,6 +1,8 @@
 #include <QGuiApplication>
 #include <QIcon>
+#include <QEventLoop>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -20,6 +22,7 @@ namespace {
 
 constexpr int FramesPerSecond = 60;
 constexpr QSize SmallestWindow{800, 450};
+constexpr int FirstFramePatience = 1000;
 
 void Open(Window& window) {
   const QSize design(static_cast<int>(DesignSize.Width), static_cast<int>(DesignSize.Height));
@@ -27,6 +30,15 @@ void Open(Window& window) {
   window.setMinimumSize(SmallestWindow);
   if (const auto emblem = Sprite{"ui/emblem"}.FindFile()) window.setIcon(QIcon(emblem->c_str()));
   window.show();
+}
+
+// The window is drawn once, black as the splash begins, before the game loads behind it: the player sees at once
+// that it started.
+void AwaitFirstFrame(Window& window) {
+  QEventLoop loop;
+  QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+  QTimer::singleShot(FirstFramePatience, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 }  // namespace
@@ -42,6 +54,7 @@ int main(int argc, char** argv) {
     const AudioDevice audio;
     Window window(/*hovers=*/!Config::IsMobile());
     Open(window);
+    AwaitFirstFrame(window);
     const ScenePreloadSystem game(&window);
     window.RunClock(FramesPerSecond);
     Application::KeepScreenAwake();
