@@ -1,5 +1,7 @@
 #include "ui/PlateItem.h"
 
+#include <QCache>
+#include <QDataStream>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -12,6 +14,8 @@ constexpr int ShadowLayers = 10;
 constexpr QColor ShadowLayerColor(0x1E, 0x15, 0x11, 15);
 // Where the shadow falls, as shares of the elevation: the sun stands at the upper left.
 constexpr QPointF ShadowFall(0.3, 0.7);
+// Plates of one look and size are painted once: a menu opens with dozens alike.
+constexpr qsizetype SheetCacheKiB = 16 * 1024;
 
 QRectF Inset(const QRectF& rect, qreal by) { return rect.adjusted(by, by, -by, -by); }
 
@@ -36,14 +40,7 @@ QSGNode* PlateItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   // One clear pixel all round keeps the edges smooth wherever the plate stands.
   const int margin = 2 * Pixels(_elevation) + 1;
   const QRect sheet = body.adjusted(-margin, -margin, margin, margin);
-  QImage image(sheet.size(), QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.translate(margin, margin);
-  if (_elevation > 0) PaintShadow(painter, body);
-  PaintBody(painter, body);
-  painter.end();
+  const QImage image = Paint(body, margin);
 
   QSGImageNode* node = window()->createImageNode();
   node->setTexture(window()->createTextureFromImage(image));
@@ -52,6 +49,26 @@ QSGNode* PlateItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   node->setSourceRect(image.rect());
   node->setRect(QTransform::fromScale(1 / _density, 1 / _density).mapRect(QRectF(sheet)));
   return node;
+}
+
+QImage PlateItem::Paint(const QRect& body, int margin) const {
+  static QCache<QByteArray, QImage> sheets(SheetCacheKiB);
+  QByteArray key;
+  QDataStream look(&key, QIODevice::WriteOnly);
+  look << body.size() << margin << _density << _radius << _color << _footColor << _edgeColor << _edgeWidth
+       << _inlayColor << _inlayWidth << _inlayInset << _elevation;
+  if (const QImage* painted = sheets.object(key)) return *painted;
+
+  QImage image(body.size() + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(margin, margin);
+  if (_elevation > 0) PaintShadow(painter, body);
+  PaintBody(painter, body);
+  painter.end();
+  sheets.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+  return image;
 }
 
 void PlateItem::PaintShadow(QPainter& painter, const QRectF& body) const {

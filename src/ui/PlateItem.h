@@ -34,6 +34,8 @@ class PlateItem : public QQuickItem {
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
  private:
+  // The body with its shadow, and a margin of so many pixels all round.
+  QImage Paint(const QRect& body, int margin) const;
   void PaintShadow(QPainter& painter, const QRectF& body) const;
   void PaintBody(QPainter& painter, const QRectF& body) const;
   // The outline of the body, drawn in by so many device pixels.
