@@ -1,6 +1,6 @@
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QEventLoop>
 #include <QScreen>
 #include <QTimer>
 

@@ -1,11 +1,10 @@
 // Other programs, timed from outside: how soon they draw, and how much processor time they take.
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <cstdio>

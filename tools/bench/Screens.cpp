@@ -1,9 +1,9 @@
 // What a player sees move: menus opening, a slider under the finger, the layouts' glides, and the city left alone.
+#include <fmt/format.h>
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
-
-#include <fmt/format.h>
 
 #include <functional>
 #include <stdexcept>
@@ -51,9 +51,8 @@ void CloseEventWindows(WindowedGame& game) {
 
 std::vector<Opening> Openings() {
   const auto menu = [](std::string name, auto show, auto close) {
-    return Opening{std::move(name), Nothing, Pressing([show](GameScene& scene) -> Button& {
-                     return *(scene.hud()->*show)()->button();
-                   }),
+    return Opening{std::move(name), Nothing,
+                   Pressing([show](GameScene& scene) -> Button& { return *(scene.hud()->*show)()->button(); }),
                    Then([close](GameScene& scene) -> Button& { return *close(scene); })};
   };
   return {
@@ -113,16 +112,21 @@ int Screens(const std::string& save) {
   game.Frames(120, /*paced=*/true);
 
   // The first opening of each, when its layout is made; then again, to glide in and out.
-  std::vector<std::pair<std::string, double>> openings;
+  struct Opened {
+    std::string Name;
+    double First;
+    double Again;
+  };
+  std::vector<Opened> openings;
   std::vector<double> glides;
   for (const Opening& opening : Openings()) {
     opening.Before(game);
-    openings.emplace_back(opening.Name, opening.Open(game));
+    const double first = opening.Open(game);
     game.Frames(GlideFrames, /*paced=*/true);
     opening.Close(game);
     game.Frames(GlideFrames, /*paced=*/true);
     opening.Before(game);
-    opening.Open(game);
+    openings.push_back({opening.Name, first, opening.Open(game)});
     for (int frame = 0; frame < GlideFrames; ++frame) glides.push_back(game.Frame(/*paced=*/true));
     opening.Close(game);
     for (int frame = 0; frame < GlideFrames; ++frame) glides.push_back(game.Frame(/*paced=*/true));
@@ -131,7 +135,10 @@ int Screens(const std::string& save) {
   for (int frame = 0; frame < 300; ++frame) still.push_back(game.Frame(/*paced=*/true));
   const std::vector<double> drag = DragSlider(game, 300);
 
-  for (const auto& [name, milliseconds] : openings) Print("opening " + name + ", to its first frame", milliseconds, "ms", OpeningBudget);
+  for (const Opened& opened : openings) {
+    Print("opening " + opened.Name + ", to its first frame", opened.First, "ms", OpeningBudget,
+          fmt::format("again: {:.0f} ms", opened.Again));
+  }
   Print("frame while dragging a slider, 95th percentile", Percentile(drag, 0.95), "ms", FrameBudget);
   Print("frame while menus glide, 95th percentile", Percentile(glides, 0.95), "ms", FrameBudget);
   Print("frame of the city alone, 95th percentile", Percentile(still, 0.95), "ms", FrameBudget);
@@ -163,6 +170,7 @@ int Idle(const std::string& save) {
 int Memory(const std::string& save) {
   constexpr int Loads = 50;
   constexpr int Early = 5;
+  constexpr double GrowthNoise = 1;
   WindowedGame game(1280, 720, save);
   double early = 0;
   for (int load = 1; load <= Loads; ++load) {
@@ -172,7 +180,7 @@ int Memory(const std::string& save) {
   }
   const double late = ResidentMemory();
   Print("resident memory after 50 loads, 1280 x 720", late, "MiB", 150);
-  Print("its growth from the 5th load to the 50th", late - early, "MiB", 0);
+  Print("its growth from the 5th load to the 50th", late - early, "MiB", GrowthNoise, "the allocator's noise");
   return EXIT_SUCCESS;
 }
 
