@@ -170,7 +170,6 @@ int Idle(const std::string& save) {
 int Memory(const std::string& save) {
   constexpr int Loads = 50;
   constexpr int Early = 5;
-  constexpr double GrowthNoise = 1;
   WindowedGame game(1280, 720, save);
   double early = 0;
   for (int load = 1; load <= Loads; ++load) {
@@ -180,7 +179,7 @@ int Memory(const std::string& save) {
   }
   const double late = ResidentMemory();
   Print("resident memory after 50 loads, 1280 x 720", late, "MiB", 150);
-  Print("its growth from the 5th load to the 50th", late - early, "MiB", GrowthNoise, "the allocator's noise");
+  Print("its growth from the 5th load to the 50th", late - early, "MiB", 0);
   return EXIT_SUCCESS;
 }
 
