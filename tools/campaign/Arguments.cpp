@@ -85,6 +85,10 @@ Options ParseArguments(std::span<const std::string_view> arguments) {
       options.Expect = Choose<Expectation>(option, value(), Expectations);
     } else if (option == "--reload") {
       options.Reload = true;
+    } else if (option == "--rebuild") {
+      options.Rebuild = true;
+    } else if (option == "--play-on") {
+      options.PlayOn = true;
     } else if (option == "--trace") {
       options.Trace = true;
     } else if (option == "--allow-non-finite") {
@@ -108,6 +112,9 @@ Options ParseArguments(std::span<const std::string_view> arguments) {
   }
   if (options.Save && options.Games > 1) Fail("--save writes one game, so it takes no --games");
   if (options.Series && options.Games > 1) Fail("--series writes one game, so it takes no --games");
+  if (options.Reload && options.Rebuild) Fail("--reload already builds the scene anew, so it takes no --rebuild");
+  if (options.PlayOn && !options.Until && !options.Turns)
+    Fail("--play-on plays on to a turn, so it wants --until or --turns");
   if (options.Expect != Expectation::Nothing && (options.Until || options.Turns))
     Fail("--expect judges whole games, so it takes no --until or --turns");
   return options;

@@ -31,6 +31,10 @@ struct Options {
   std::optional<std::filesystem::path> Series;
   Expectation Expect = Expectation::Nothing;
   bool Reload = false;
+  // Builds the scene anew before every turn, from the game in memory: --reload without the save between.
+  bool Rebuild = false;
+  // Closes the final screen, as a player may, and plays on to the turn of --until or --turns.
+  bool PlayOn = false;
   bool Trace = false;
   // A number that is no longer finite is let pass, so that a damaged save can be played on under the sanitizers.
   bool AllowNonFinite = false;
@@ -47,8 +51,8 @@ class ArgumentError : public std::runtime_error {
 inline constexpr std::string_view Usage =
     "usage: halcyon-campaign --city athens|sparta|corinth --difficulty easy|normal|hard --player idle|random|careful\n"
     "                        [--paradigm ID] [--seed N] [--games N] [--from SAVE] [--until TURN] [--turns N]\n"
-    "                        [--save FILE] [--reload] [--trace] [--series FILE] [--expect survive|win]\n"
-    "                        [--allow-non-finite]";
+    "                        [--save FILE] [--reload|--rebuild] [--play-on] [--trace] [--series FILE]\n"
+    "                        [--expect survive|win] [--allow-non-finite]";
 
 // The arguments after the program's name. Throws ArgumentError.
 Options ParseArguments(std::span<const std::string_view> arguments);

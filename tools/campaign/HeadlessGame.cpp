@@ -88,6 +88,15 @@ void HeadlessGame::Reload() {
   if (SaveText("") != saved) throw std::runtime_error("the game reads back another game than it saved");
 }
 
+void HeadlessGame::Rebuild() {
+  SceneLoader().CityToLoad = Home().Id;
+  SceneLoader().LoadGameScene([state = GameState::Current()] {
+    GameState::SetCurrent(state);
+    return true;
+  });
+  PassLoadingScreen();
+}
+
 void HeadlessGame::Step() { FrameClock::Step(FrameTime); }
 
 void HeadlessGame::PassLoadingScreen() {
@@ -156,5 +165,11 @@ std::vector<Control*> HeadlessGame::GameControls() const {
 }
 
 bool HeadlessGame::FinalScreenShown() const { return Playing().eventScreens()->finalScreen()->IsVisible(); }
+
+bool HeadlessGame::CloseFinalScreen() {
+  Button& close = *Playing().eventScreens()->finalScreen()->closeButton();
+  close.press();
+  return close.click() && !FinalScreenShown();
+}
 
 }  // namespace halcyon::campaign

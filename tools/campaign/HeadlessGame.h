@@ -40,6 +40,8 @@ class HeadlessGame {
   std::string SaveText(std::optional<std::string> date = std::nullopt) const;
   // Saves and loads. Throws when the game cannot read its save, or reads back another game than it wrote.
   void Reload();
+  // Builds the game's scene anew around the game in memory, as a load does around the game it reads.
+  void Rebuild();
 
   void Step();
 
@@ -57,6 +59,8 @@ class HeadlessGame {
   std::vector<Control*> GameControls() const;
 
   bool FinalScreenShown() const;
+  // Presses the final screen's way back to the game; false where it refuses, or the screen stays.
+  bool CloseFinalScreen();
 
  private:
   void PassLoadingScreen();

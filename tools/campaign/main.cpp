@@ -55,14 +55,14 @@ class Campaign final : public Table {
     for (int ended = 0;; ++ended) {
       CheckTurn();
       _chronicle.Observe();
-      if (_options.Until && Game().Turn.Value() >= *_options.Until) return "running";
-      if (_options.Turns && ended == *_options.Turns) return "running";
-      if (_options.Reload) {
-        _game.Reload();
+      if (_options.Until && Game().Turn.Value() >= *_options.Until) return _ending.value_or("running");
+      if (_options.Turns && ended == *_options.Turns) return _ending.value_or("running");
+      if (_options.Reload || _options.Rebuild) {
+        _options.Reload ? _game.Reload() : _game.Rebuild();
         if (!Settle()) return Ending();
       }
       _player->PlayTurn(*this);
-      if (Over()) return Ending();
+      if (Over() && !PlayOn()) return Ending();
       if (!_game.EndTurnButton().click()) throw Fault("the turn cannot be ended");
       if (!Settle()) return Ending();
       if (_options.Trace) std::cerr << TraceLine() << '\n';
@@ -117,7 +117,7 @@ class Campaign final : public Table {
     for (int presses = 0;;) {
       _game.Step();
       CheckFaults();
-      if (Over()) return false;
+      if (Over() && !PlayOn()) return false;
       const std::vector<Control*> controls = _game.WindowControls();
       if (!controls.empty()) {
         if (++presses > MostWindowPresses) throw Fault("the windows never stop opening: " + _game.DescribeWindows());
@@ -131,7 +131,17 @@ class Campaign final : public Table {
     }
   }
 
+  // Closes the final screen where asked to play on, keeping the first ending as the game's result.
+  bool PlayOn() {
+    if (!_options.PlayOn) return false;
+    if (!_ending) _ending = Ending();
+    if (_options.Trace) std::cerr << "  close the final screen\n";
+    if (!_game.CloseFinalScreen()) throw Fault("the final screen cannot be closed");
+    return true;
+  }
+
   std::string Ending() const {
+    if (_ending) return *_ending;
     const GameContext& game = Game();
     if (game.WinInTurn.Value() == 0) return "defeat";
     return game.Turn.Value() < game.WinTurns.back() ? "domination" : "time";
@@ -153,6 +163,7 @@ class Campaign final : public Table {
   FaultWatch _watch;
   HeadlessGame _game;
   Chronicle _chronicle;
+  std::optional<std::string> _ending;
 };
 
 std::optional<std::string> ReadSaveFile(const std::optional<std::filesystem::path>& file) {
