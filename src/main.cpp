@@ -12,6 +12,7 @@
 #include "platform/Preferences.h"
 #include "platform/Sprite.h"
 #include "platform/Window.h"
+#include "services/LocalizationSystem.h"
 #include "shell/scenes/ScenePreloadSystem.h"
 #include "state/Config.h"
 #include "state/ContentError.h"
@@ -55,7 +56,8 @@ int main(int argc, char** argv) {
     Window window(/*hovers=*/!Config::IsMobile());
     Open(window);
     AwaitFirstFrame(window);
-    const ScenePreloadSystem game(&window);
+    ScenePreloadSystem game(&window);
+    if (!AudioDevice::IsOpen()) game.Notice().Show(NoticeKind::Failed, Text("notice_no_sound"));
     window.RunClock(FramesPerSecond);
     Application::KeepScreenAwake();
     return QGuiApplication::exec();

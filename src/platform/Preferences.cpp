@@ -17,6 +17,7 @@ constexpr int Indent = 2;
 Json store = Json::object();
 // A store that cannot be written is told of once; the game goes on with what it holds in memory.
 bool toldUnwritable = false;
+Broadcast<> notKept;
 
 std::filesystem::path File() { return Files::UserConfigFolder() / "preferences.json"; }
 
@@ -31,8 +32,12 @@ void Load() {
 void Save() {
   const std::string text = store.dump(Indent, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
   const std::error_code error = Files::WriteAtomically(File(), text);
-  if (error && !std::exchange(toldUnwritable, true)) Log::Warning("Preferences not saved: " + error.message());
+  if (!error || std::exchange(toldUnwritable, true)) return;
+  Log::Warning("Preferences not saved: " + error.message());
+  notKept.Notify();
 }
+
+Subscription OnNotKept(std::function<void()> listener) { return notKept.Subscribe(std::move(listener)); }
 
 bool HasKey(const std::string& key) { return store.contains(key); }
 void DeleteKey(const std::string& key) { store.erase(key); }

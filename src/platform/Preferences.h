@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "platform/Broadcast.h"
 
 // The player's lasting choices. A change stays in memory until Save.
 namespace halcyon::Preferences {
@@ -8,6 +11,8 @@ namespace halcyon::Preferences {
 // Reads the store from the player's folder; a missing or damaged one is empty.
 void Load();
 void Save();
+// Heard once a run, from the first Save that cannot write the store; the game goes on with what it holds.
+[[nodiscard]] Subscription OnNotKept(std::function<void()> listener);
 
 bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);

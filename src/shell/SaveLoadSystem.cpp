@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "platform/Application.h"
 #include "platform/Files.h"
@@ -73,9 +74,12 @@ bool SaveLoadSystem::SaveEntry(const std::string& fileName, const std::string& s
   if (!error) error = Files::WriteAtomically(file, WriteSave({entry, GameState::Current()}));
   if (error) {
     Log::Error("Failed to write " + file.string() + ": " + error.message());
-    _notices.Show(NoticeKind::Failed, Text("notice_save_failed"));
+    if (type != SaveType::Automatic || !std::exchange(_autosaveFailed, true)) {
+      _notices.Show(NoticeKind::Failed, Text("notice_save_failed"));
+    }
     return false;
   }
+  if (type == SaveType::Automatic) _autosaveFailed = false;
   Tutorial().SaveHintsState();
   return true;
 }

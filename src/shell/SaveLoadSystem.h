@@ -43,6 +43,8 @@ class SaveLoadSystem final : public GameSystem {
   std::filesystem::path PathOf(const std::string& fileName) const;
 
   INotices& _notices;
+  // The player has been told that the game cannot save itself, and is told again only after it could.
+  bool _autosaveFailed = false;
   std::filesystem::path _saveFolder;
 };
 

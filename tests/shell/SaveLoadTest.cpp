@@ -143,6 +143,52 @@ TEST_F(SaveLoadTest, AFailedWriteLeavesTheOldSaveWholeAndSaysSo) {
   EXPECT_THAT(Folder(), ElementsAre("autosave.bin", "save_2.bin"));
 }
 
+TEST_F(SaveLoadTest, AGameThatCannotSaveItselfSaysSoOnceUntilItCouldAgain) {
+  Config::SetAutosave(1);
+  const auto failedTurn = [this] {
+    {
+      const FullDisk full;
+      EndTurn();
+    }
+    return TakeLog(LogType::Error, "Failed to write");
+  };
+  ASSERT_TRUE(failedTurn());
+  EXPECT_TRUE(IsTold("notice_save_failed"));
+  Wait(10);
+  ASSERT_TRUE(failedTurn());
+  EXPECT_FALSE(_run->Notice().IsVisible()) << "it is told once";
+
+  {
+    const FullDisk full;
+    PressKey(Key::F5);
+  }
+  EXPECT_TRUE(TakeLog(LogType::Error, "Failed to write"));
+  EXPECT_TRUE(IsTold("notice_save_failed")) << "a save that the player asks for always answers";
+  Wait(10);
+
+  EndTurn();
+  ASSERT_TRUE(failedTurn());
+  EXPECT_TRUE(IsTold("notice_save_failed")) << "it is told again once the game could save meanwhile";
+}
+
+TEST_F(SaveLoadTest, AFailureIsReadToItsEndAndWhatComesMeanwhileWaitsItsTurn) {
+  NoticeView& notice = _run->Notice();
+  notice.Show(NoticeKind::Failed, "first");
+  notice.Show(NoticeKind::Done, "second");
+  notice.Show(NoticeKind::Failed, "first");
+  Wait(5);
+  EXPECT_EQ(notice.message()->Text(), "first");
+  Wait(3);
+  EXPECT_EQ(notice.message()->Text(), "second") << "once the failure was read";
+  EXPECT_FALSE(notice.property("failed").toBool());
+  Wait(2);
+  EXPECT_FALSE(notice.IsVisible()) << "the same failure twice is told once";
+
+  notice.Show(NoticeKind::Done, "saved");
+  notice.Show(NoticeKind::Failed, "not saved");
+  EXPECT_EQ(notice.message()->Text(), "not saved") << "a glance gives way at once";
+}
+
 TEST_F(SaveLoadTest, AFailedLoadChangesNothing) {
   PressKey(Key::F5);
   EndTurn();

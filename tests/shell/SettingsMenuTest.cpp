@@ -121,9 +121,15 @@ TEST_F(SettingsMenuTest, ADamagedOrUnwritableStoreGivesTheDefaultsAndTheGameGoes
   EXPECT_EQ(Panel().soundSlider()->Value(), 50);
   Panel().soundSlider()->drag(20);
   EXPECT_TRUE(TakeLog(LogType::Warning, "Preferences not saved"));
+  const auto told = [&] {
+    return _run->Notice().IsVisible() && _run->Notice().message()->Text() == Text("notice_preferences_failed");
+  };
+  EXPECT_TRUE(told());
+  Wait(10);
   Panel().soundSlider()->drag(30);
   Panel().autoSaveSlider()->drag(5);
   EXPECT_FALSE(TakeLog(LogType::Warning, "Preferences not saved")) << "it is told once";
+  EXPECT_FALSE(told()) << "it is told once";
   EXPECT_EQ(Sounds().SoundVolume(), 30);
   EXPECT_EQ(Config::Autosave(), 5);
   Panel().back()->button()->click();

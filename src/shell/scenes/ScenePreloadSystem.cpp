@@ -1,6 +1,7 @@
 #include "shell/scenes/ScenePreloadSystem.h"
 
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "shell/scenes/GameScene.h"
 #include "shell/scenes/MenuScene.h"
 #include "shell/views/SplashView.h"
@@ -15,6 +16,8 @@ ScenePreloadSystem::ScenePreloadSystem(IPresenter* presenter) : _localization(Re
   Log::Info("After scene load");
   InitializeServices();
   Log::Info("Init on scene loaded");
+  _settingsNotKept =
+      Preferences::OnNotKept([this] { _notice.Show(NoticeKind::Failed, Text("notice_preferences_failed")); });
   _sceneLoader.LoadWithoutAnimation(MenuSceneName);
 }
 

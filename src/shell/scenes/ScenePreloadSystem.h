@@ -21,6 +21,7 @@ class ScenePreloadSystem {
 
   Scene* ActiveScene() const { return _stage.ActiveScene(); }
   LoadingView& LoadingScreen() { return _loadingScreen; }
+  // Where the game tells the player what became of a save, or what the machine cannot do.
   NoticeView& Notice() { return _notice; }
 
  private:
@@ -39,6 +40,7 @@ class ScenePreloadSystem {
   ButtonClickSound _buttonSounds;
   Stage _stage;
   SceneLoadSystem _sceneLoader{_stage, _loadingScreen};
+  Subscription _settingsNotKept;
 };
 
 }  // namespace halcyon

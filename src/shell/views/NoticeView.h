@@ -1,11 +1,14 @@
 #pragma once
 
+#include <deque>
+#include <utility>
+
 #include "platform/controls/Label.h"
 #include "shell/INotices.h"
 
 namespace halcyon {
 
-// A line over everything else, which goes by itself.
+// A line over everything else, which goes by itself. A failure stays to be read, and what comes meanwhile waits.
 class NoticeView : public Node, public INotices {
   Q_OBJECT
   QML_ELEMENT
@@ -19,9 +22,11 @@ class NoticeView : public Node, public INotices {
   void Show(NoticeKind kind, std::string text) override;
 
  private:
-  Routine HideAfter(float seconds);
+  void Present(NoticeKind kind, std::string text);
+  Routine ShowInTurn();
 
   bool _failed = false;
+  std::deque<std::pair<NoticeKind, std::string>> _waiting;
   RoutineHost _hiding;
 };
 
