@@ -1,12 +1,16 @@
 #include <sys/resource.h>
 
+#include <clocale>
 #include <csignal>
 
 #include "events/views/EventScreens.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
+#include "services/CompositeFormat.h"
 #include "shell/scenes/MenuScene.h"
 #include "state/Config.h"
+#include "state/Content.h"
+#include "state/SaveData.h"
 #include "support/GameTest.h"
 
 namespace halcyon {
@@ -187,6 +191,27 @@ TEST_F(SaveLoadTest, AFailureIsReadToItsEndAndWhatComesMeanwhileWaitsItsTurn) {
   notice.Show(NoticeKind::Done, "saved");
   notice.Show(NoticeKind::Failed, "not saved");
   EXPECT_EQ(notice.message()->Text(), "not saved") << "a glance gives way at once";
+}
+
+// Qt hands the machine's locale to the C library as the game starts, and a German machine prints and reads "0,5".
+TEST_F(SaveLoadTest, AMachineOfDecimalCommasWritesAndReadsTheSameSavesAndFigures) {
+  EndTurn(3);
+  const std::string save = Read("autosave.bin");
+  const auto everything = [&] {
+    const std::array arguments{FormatArgument(0.35f), FormatArgument(2.5), FormatArgument(-1234.5678f)};
+    return std::vector<std::string>{WriteSave({{}, GameState::Current()}),
+                                    WriteSave(ReadSave(save, Records()).value()),
+                                    CompositeFormat("{0:0.#} {1:0.00} {2}", arguments).value_or(""),
+                                    Texts().ReplaceNumber(1234.5f),
+                                    Texts().ReplaceNumberTruncated(7.447f),
+                                    Texts().ToModifier(-0.5f)};
+  };
+  const std::vector<std::string> plain = everything();
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "the machine lacks the German locale";
+  const std::vector<std::string> commas = everything();
+  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(commas, plain);
+  EXPECT_EQ(plain[2], "0.4 2.50 -1234.568");
 }
 
 TEST_F(SaveLoadTest, AFailedLoadChangesNothing) {
