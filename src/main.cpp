@@ -17,6 +17,13 @@
 #include "state/Config.h"
 #include "state/ContentError.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+
+// Fontconfig's caches and the message bus that the toolkit and the sound library open live as long as the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
+#endif
+
 using namespace halcyon;
 
 namespace {
@@ -42,15 +49,7 @@ void AwaitFirstFrame(Window& window) {
   loop.exec();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const Subscription console = Log::PrintToConsole();
-  QGuiApplication application(argc, argv);
-  QGuiApplication::setApplicationName("Halcyon");
-  Preferences::Load();
-  Window::ChooseRenderer();
-
+int Play() {
   try {
     const AudioDevice audio;
     Window window(/*hovers=*/!Config::IsMobile());
@@ -65,4 +64,20 @@ int main(int argc, char** argv) {
     Log::Error(error.what());
     return EXIT_FAILURE;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Subscription console = Log::PrintToConsole();
+  QGuiApplication application(argc, argv);
+  QGuiApplication::setApplicationName("Halcyon");
+  Preferences::Load();
+  Window::ChooseRenderer();
+  const int result = Play();
+#ifdef __SANITIZE_ADDRESS__
+  // Once the game is gone, while the toolkit still holds what it keeps for the whole run and frees as it ends.
+  __lsan_do_leak_check();
+#endif
+  return result;
 }

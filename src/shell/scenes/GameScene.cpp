@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "services/SoundSystem.h"
 #include "shell/NewGame.h"
 #include "shell/SaveLoadSystem.h"
@@ -35,6 +36,7 @@ std::shared_ptr<GameState> GameScene::ResumeOrCreateState() {
 }
 
 void GameScene::Start() {
+  Log::Info("Start game");
   InitializeServices();
   _city.Initialize();
   _techMenu.Initialize();
