@@ -23,6 +23,9 @@ from pathlib import Path
 FAULT = re.compile(
     r"^error: |^qrc:/|^QQml|^QQuick|ERROR: (Address|Leak)Sanitizer|runtime error: |^SUMMARY: \w+Sanitizer")
 
+# The leak check's own tracer sometimes dies as it stops the game's threads: a fault of the sanitizer, not of the game.
+TRACER_CRASH = "LeakSanitizer has encountered a fatal error"
+
 # Places that a player presses often, as fractions of the window, and how often the monkey aims at each: they keep it
 # moving between screens, and those that lead on to a game come most.
 BUTTONS = {
@@ -31,8 +34,8 @@ BUTTONS = {
     "setup: begin the game": (0.841, 0.882, 4),
     "setup: back": (0.142, 0.882, 1),
     "setup: next city": (0.496, 0.35, 1),
-    "tutorial question: no": (0.617, 0.694, 3),
-    "tutorial question: yes": (0.383, 0.694, 2),
+    "setup question: no": (0.617, 0.694, 3),
+    "setup question: yes": (0.383, 0.694, 4),
     "window: close": (0.855, 0.786, 2),
     "hud: research": (0.043, 0.912, 1),
     "hud: buildings": (0.12, 0.912, 1),
@@ -49,7 +52,6 @@ BUTTONS = {
     "saves: first row": (0.773, 0.246, 3),
     "saves: second row": (0.773, 0.393, 2),
     "saves: close": (0.882, 0.126, 1),
-    "confirm: yes": (0.383, 0.694, 2),
 }
 
 # The Quit buttons of the main menu and of the in-game menu. Only one tap in ten that would land there goes on, so
@@ -138,14 +140,14 @@ class Display:
         self._test.XTestFakeKeyEvent(self._display, keycode, int(down), ctypes.c_ulong(0))
         self._x.XFlush(self._display)
 
-    def answers(self, window, patience):
-        """Whether the window's event loop answers a ping within `patience` seconds."""
+    def answers(self, window, patience, alive):
+        """Whether the window's event loop answers a ping within `patience` seconds, while `alive()` holds."""
         self._pings += 1
         self._send(window, self._ping, self._pings)
         sent = time.monotonic()
         deadline = sent + patience
         event = XEvent()
-        while time.monotonic() < deadline:
+        while time.monotonic() < deadline and alive():
             while self._x.XPending(self._display):
                 self._x.XNextEvent(self._display, ctypes.byref(event))
                 client = event.client
@@ -221,12 +223,16 @@ class Game:
 
 
 class Monkey:
+    """Sends the events, restarts the game when it quits, and watches it."""
+
     def __init__(self, options, display, game_factory):
         self.options = options
         self.random = random.Random(options.seed)
         self.display = display
         self.start_game = game_factory
         self.counts = {}
+        self.tracer_crashes = 0
+        self.game = None
 
     def point(self, game, x, y):
         return game.left + x * (game.width - 1), game.top + y * (game.height - 1)
@@ -238,7 +244,7 @@ class Monkey:
         self.display.move(*self.point(game, x, y))
         self.display.button(True)
         # A press must last a frame or two to be seen as one.
-        time.sleep(self.random.uniform(0.02, 0.08))
+        time.sleep(self.random.uniform(0.016, 0.05))
         self.display.button(False)
 
     def drag(self, game):
@@ -255,7 +261,7 @@ class Monkey:
 
     def press(self, keysym):
         self.display.key(keysym, True)
-        time.sleep(self.random.uniform(0.02, 0.06))
+        time.sleep(self.random.uniform(0.016, 0.04))
         self.display.key(keysym, False)
 
     def one_event(self, game):
@@ -285,23 +291,26 @@ class Monkey:
         """Returns the reason the run failed, or None."""
         options = self.options
         deadline = time.monotonic() + options.minutes * 60
-        game = self.start_game()
+        game = self.game = self.start_game()
         starts, sent, recent, lines = 1, 0, [], []
         while sent < options.events and time.monotonic() < deadline:
             if not game.running():
                 code = game.wait(10)
-                if code != 0 or game.faults:
+                if code != 0 and not game.faults and any(TRACER_CRASH in line for line in game.lines[-5:]):
+                    print(f"monkey: event {sent}: the game quit, and the leak check's tracer crashed", flush=True)
+                    self.tracer_crashes += 1
+                elif code != 0 or game.faults:
                     return self.fail(game, f"the game ended with {describe(code)}", recent)
                 print(f"monkey: event {sent}: the game quit; starting it again", flush=True)
                 lines += game.lines
-                game = self.start_game()
+                game = self.game = self.start_game()
                 starts += 1
                 continue
             recent = (recent + [self.one_event(game)])[-20:]
             sent += 1
             if game.faults:
                 return self.fail(game, "the game reported a fault", recent)
-            if game.running() and not self.display.answers(game.window, options.patience):
+            if game.running() and not self.display.answers(game.window, options.patience, game.running):
                 if not game.running():
                     continue
                 return self.fail(game, f"the window stopped answering for {options.patience:g} s", recent)
@@ -324,6 +333,8 @@ class Monkey:
         print("monkey: keys: " + ", ".join(f"{name} {self.counts.get(name, 0)}" for name in GAME_KEYS))
         seen = ", ".join(f"{sum(line == text for line in lines)} {what}" for text, what in MILESTONES.items())
         print(f"monkey: the game started {starts} times and showed {seen}")
+        if self.tracer_crashes:
+            print(f"monkey: the leak check's tracer crashed {self.tracer_crashes} times as the game quit")
         for warning in sorted({line for line in lines if line.startswith("warning: ")}):
             print(f"monkey: the game warned: {warning}")
         print(f"monkey: the window answered within {self.display.longest_answer:.1f} s at the slowest", flush=True)
@@ -335,8 +346,8 @@ class Monkey:
             game.kill()
         print(f"monkey: FAILED: {reason}", flush=True)
         print("monkey: last events: " + ", ".join(recent))
-        for line in game.faults[:40]:
-            print(f"monkey: fault: {line}")
+        for line in game.faults[:40] or game.lines[-30:]:
+            print(f"monkey: {'fault' if game.faults else 'output'}: {line}")
         return reason
 
 
@@ -366,7 +377,7 @@ def main():
     parser.add_argument("--seed", type=int, default=None, help="repeats a run; a new one is drawn when not given")
     parser.add_argument("--patience", type=float, default=60,
                         help="seconds that the window may take to answer before it counts as stopped")
-    parser.add_argument("--size", default="1280x720", help="the virtual screen, and so the window")
+    parser.add_argument("--size", default="960x540", help="the virtual screen, and so the window")
     parser.add_argument("--keep", action="store_true", help="keep the game's folders and log after a passing run")
     options = parser.parse_args()
     if options.seed is None:
@@ -387,7 +398,11 @@ def main():
         log = options.folder / "game.log"
         monkey = Monkey(options, Display(name), lambda: Game(binary, options.environment, log))
         started = time.monotonic()
-        failure = monkey.run()
+        try:
+            failure = monkey.run()
+        finally:
+            if monkey.game and monkey.game.running():
+                monkey.game.kill()
         print(f"monkey: {time.monotonic() - started:.0f} s", flush=True)
     finally:
         server.terminate()
