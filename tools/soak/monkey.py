@@ -169,7 +169,6 @@ class Game:
     def __init__(self, binary, environment, log_path):
         self._log = open(log_path, "a", encoding="utf-8", errors="replace")
         self.faults = []
-        self.warnings = []
         self.lines = []
         self._process = subprocess.Popen([binary], env=environment, stdin=subprocess.DEVNULL,
                                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
@@ -186,8 +185,6 @@ class Game:
             self.lines.append(line)
             if FAULT.search(line):
                 self.faults.append(line)
-            elif line.startswith("warning: "):
-                self.warnings.append(line)
 
     def _find_window(self, environment, patience=60):
         deadline = time.monotonic() + patience
