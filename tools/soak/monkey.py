@@ -230,6 +230,7 @@ class Monkey:
         self.counts = {}
         self.tracer_crashes = 0
         self.game = None
+        self.sent = 0
 
     def point(self, game, x, y):
         return game.left + x * (game.width - 1), game.top + y * (game.height - 1)
@@ -289,39 +290,47 @@ class Monkey:
         options = self.options
         deadline = time.monotonic() + options.minutes * 60
         game = self.game = self.start_game()
-        starts, sent, recent, lines = 1, 0, [], []
-        while sent < options.events and time.monotonic() < deadline:
+        starts, recent, lines = 1, [], []
+        while self.sent < options.events and time.monotonic() < deadline:
             if not game.running():
                 code = game.wait(10)
-                if code != 0 and not game.faults and any(TRACER_CRASH in line for line in game.lines[-5:]):
-                    print(f"monkey: event {sent}: the game quit, and the leak check's tracer crashed", flush=True)
-                    self.tracer_crashes += 1
+                if self.tracer_crashed(game, code):
+                    print(f"monkey: event {self.sent}: the game quit, and the leak check's tracer crashed", flush=True)
                 elif code != 0 or game.faults:
                     return self.fail(game, f"the game ended with {describe(code)}", recent)
-                print(f"monkey: event {sent}: the game quit; starting it again", flush=True)
+                print(f"monkey: event {self.sent}: the game quit; starting it again", flush=True)
                 lines += game.lines
                 game = self.game = self.start_game()
                 starts += 1
                 continue
             recent = (recent + [self.one_event(game)])[-20:]
-            sent += 1
+            self.sent += 1
             if game.faults:
                 return self.fail(game, "the game reported a fault", recent)
             if game.running() and not self.display.answers(game.window, options.patience, game.running):
                 if not game.running():
                     continue
                 return self.fail(game, f"the window stopped answering for {options.patience:g} s", recent)
-            if sent % 1000 == 0:
-                print(f"monkey: {sent} events, {starts} starts", flush=True)
-        print(f"monkey: sent {sent} of {options.events} events"
-              + ("" if sent == options.events else f" before the {options.minutes:g} minutes ran out"), flush=True)
+            if self.sent % 1000 == 0:
+                print(f"monkey: {self.sent} events, {starts} starts", flush=True)
         if game.running():
             self.display.close(game.window)
         code = game.wait(options.patience)
-        if code != 0 or game.faults:
+        if (code != 0 or game.faults) and not self.tracer_crashed(game, code):
             return self.fail(game, f"the game closed with {describe(code)}", recent)
+        self.tell_sent()
         self.summarize(starts, lines + game.lines)
         return None
+
+    def tracer_crashed(self, game, code):
+        crashed = code != 0 and not game.faults and any(TRACER_CRASH in line for line in game.lines[-5:])
+        self.tracer_crashes += crashed
+        return crashed
+
+    def tell_sent(self):
+        out_of_time = self.sent < self.options.events
+        print(f"monkey: sent {self.sent} of {self.options.events} events"
+              + (f" before the {self.options.minutes:g} minutes ran out" if out_of_time else ""), flush=True)
 
     def summarize(self, starts, lines):
         kinds = ", ".join(f"{self.counts.get(kind, 0)} {kind}s" for kind in WEIGHTS)
@@ -341,6 +350,7 @@ class Monkey:
             subprocess.run(["import", "-window", "root", str(self.options.folder / "last.png")],
                            env=self.options.environment, capture_output=True)
             game.kill()
+        self.tell_sent()
         print(f"monkey: FAILED: {reason}", flush=True)
         print("monkey: last events: " + ", ".join(recent))
         for line in game.faults[:40] or game.lines[-30:]:
