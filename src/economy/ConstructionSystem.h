@@ -29,7 +29,6 @@ class ConstructionSystem final : public TreeSystem<ConstructionContext> {
 
   void SelectConstruction(ConstructionContext& ctx);
   std::optional<std::string_view> SelectedConstructionName() const;
-  bool CanBuildSelectedConstruction() const { return Selected() && CanBuild(*Selected(), false); }
 
   // Neither asks CanBuild. The first builds the selected level; the second drops the selection.
   void BuildConstruction(bool forCost);

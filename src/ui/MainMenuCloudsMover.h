@@ -41,7 +41,6 @@ class MainMenuCloudsMover : public Node {
   CloudView& AddCloud(Sprite sprite, Rect rect) { return _clouds.Add(std::move(sprite), rect); }
   void Update(float deltaTime);
 
-  float RootWidth() const { return _rootWidth; }
   // The layout tells how wide the sky is.
   Q_INVOKABLE void resize(float width) { _rootWidth = width; }
 

@@ -31,7 +31,6 @@ class DiplomacySystem final : public ContextSystem<CityContext>, public IMenuSys
   bool ChatSelected() const { return _menu.IsTabOpen(DiplomacyTab::Chat); }
   bool TradeSelected() const { return _menu.IsTabOpen(DiplomacyTab::Trade); }
   bool WarSelected() const { return _menu.IsTabOpen(DiplomacyTab::War); }
-  bool StatsAndBonusSelected() const { return _menu.IsTabOpen(DiplomacyTab::Stats); }
   // Whether the selected city's gift, trade and raid cards can be played.
   bool CanSendGift() const;
   bool CanTrade() const;

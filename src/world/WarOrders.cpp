@@ -78,13 +78,6 @@ void WarOrders::Ambush() {
   if (CanAmbush()) Attack(AttackType::Ambush);
 }
 
-void WarOrders::ToEnvoy() {
-  if (Game().Generals.Value() < GENERALS_TO_ENVOY) return;
-  Game().Generals.Add(-GENERALS_TO_ENVOY);
-  Game().Envoys.Add(1);
-  Diplomacy().UpdateStatIcons();
-}
-
 bool WarOrders::CanAttack(AttackType attackType) const {
   return !IsOutOfReach() && _city.Explored.Value() && Game().Generals.Value() > 0 && HasPowerFor(attackType);
 }

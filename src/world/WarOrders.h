@@ -23,7 +23,6 @@ class WarOrders {
       {StatIds::Culture, AttackType::RaidCulture},
       {StatIds::Gold, AttackType::RaidGold},
   }};
-  static constexpr int GENERALS_TO_ENVOY = 2;
 
   explicit WarOrders(CityContext& city) : _city(city) {}
 
@@ -47,8 +46,6 @@ class WarOrders {
 
   bool CanAmbush() const;
   void Ambush();
-
-  static void ToEnvoy();
 
  private:
   bool CanAttack(AttackType attackType) const;

@@ -27,7 +27,6 @@ class Image : public Node {
   const Sprite& GetSprite() const { return _sprite; }
   void SetSprite(Sprite sprite) { Assign(_sprite, std::move(sprite)); }
 
-  Color GetColor() const { return _color; }
   void SetColor(Color color) { Assign(_color, color); }
 
   float Alpha() const { return _alpha; }

@@ -43,13 +43,9 @@ constexpr int CloudCount = 5;
 
 MenuScene::MenuScene() : _authorsMenu(this, Credits()) {}
 
-MenuScene::~MenuScene() {
-  GameSetup().Release(_setupScreen);
-  if (_instance == this) _instance = nullptr;
-}
+MenuScene::~MenuScene() { GameSetup().Release(_setupScreen); }
 
 void MenuScene::Start() {
-  _instance = this;
   Log::Info("Start menu");
   GameSetup().Initialize(_setupScreen, *this);
 

@@ -31,8 +31,6 @@ class MenuScene : public Scene, public IMainMenu {
   MenuScene();
   ~MenuScene() override;
 
-  static MenuScene* Instance() { return _instance; }
-
   void Start() override;
   void Update() override;
 
@@ -63,7 +61,6 @@ class MenuScene : public Scene, public IMainMenu {
   void Resume();
 
   AuthorsMenuView _authorsMenu;
-  static inline MenuScene* _instance = nullptr;
 };
 
 }  // namespace halcyon

@@ -61,7 +61,6 @@ class AuthorsMenuView : public Node {
 
   float ScrollValue() const { return _scrollValue; }
   bool Paused() const { return _buttonPressed; }
-  bool IsReady() const { return _ready; }
 
  private:
   void BuildRows();

@@ -53,7 +53,6 @@ class MainMenuView : public Node {
   }
   int Gleams() const { return _gleams; }
 
-  const VantrelPlacement& Placement() const { return _placement; }
   // The layout tells the size of the screen, in design pixels.
   Q_INVOKABLE void fitScreen(float width, float height) { Assign(_placement, VantrelPlacement::For({width, height})); }
 

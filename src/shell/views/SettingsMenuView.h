@@ -69,7 +69,6 @@ class SettingsMenuView : public Node {
   void OnAutosaveChange(float value);
   void OnResolutionSelected(int index);
 
-  const std::vector<Resolution>& Resolutions() const { return _resolutions; }
   int SelectedResolution() const { return _selectedResolution; }
 
  private:
