@@ -7,11 +7,7 @@
 namespace halcyon {
 
 void AchievementsSystem::Unlock(std::string_view id) {
-  if (IsInitialized()) {
-    Log::Info("Unlocked " + std::string(id) + " achievement");
-  } else {
-    Log::Warning("The achievement " + std::string(id) + " stays locked: no store is connected");
-  }
+  Log::Warning("The achievement " + std::string(id) + " stays locked: no store is connected");
 }
 
 }  // namespace halcyon

@@ -11,7 +11,6 @@ class AchievementsSystem final : public GameSystem {
  public:
   void Initialize() override { Add(*this); }
 
-  static bool IsInitialized() { return false; }
   static void Unlock(std::string_view id);
 };
 
