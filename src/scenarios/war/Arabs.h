@@ -64,7 +64,6 @@ class ArabicBattle final : public BattleEvent {
  private:
   Enemy EnemySide() const override;
   EventText Describe() const override;
-  std::string FightEffect() const override { return {}; }
   std::string YieldEffect() const override;
   void ChargeBattle(const BattleResult& result) const override;
   void FollowBattle(const BattleResult& result) const override;

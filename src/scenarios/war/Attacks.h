@@ -26,7 +26,6 @@ class EnemyAttacksPlayer final : public BattleEvent {
   // The window shows the alliance as the check that started the attack counted it.
   bool RecountsAlliance() const override { return false; }
   EventText Describe() const override;
-  std::string FightEffect() const override { return {}; }
   std::string YieldEffect() const override;
   void ChargeBattle(const BattleResult& result) const override;
   void FollowBattle(const BattleResult& result) const override;
@@ -52,7 +51,6 @@ class PlayerAttacksCity final : public BattleEvent {
   bool PlayerAttacks() const override { return true; }
   bool CanFight() const override { return true; }
   EventText Describe() const override;
-  std::string FightEffect() const override { return {}; }
   std::string YieldEffect() const override;
   void ChargeBattle(const BattleResult& result) const override;
   void FollowBattle(const BattleResult& result) const override;

@@ -41,7 +41,8 @@ class BattleEvent : public GameEvent {
   virtual BattleSide PlayerSide() const;
   // The window's title and text above the two sides.
   virtual EventText Describe() const = 0;
-  virtual std::string FightEffect() const = 0;
+  // What the fight card says it costs; most fights name no cost.
+  virtual std::string FightEffect() const { return {}; }
   virtual std::string YieldEffect() const = 0;
   virtual bool CanYield() const { return true; }
   // By default the fight waits until the window cannot be closed.

@@ -50,7 +50,6 @@ class HunnsBattle final : public BattleEvent {
   bool PlayerAttacks() const override;
   BattleSide PlayerSide() const override;
   EventText Describe() const override;
-  std::string FightEffect() const override { return {}; }
   std::string YieldEffect() const override;
   bool CanFight() const override { return true; }
   void FollowBattle(const BattleResult& result) const override;

@@ -41,7 +41,6 @@ class RomeBattle final : public BattleEvent {
   Enemy EnemySide() const override;
   bool PlayerBringsAttack() const override;
   EventText Describe() const override;
-  std::string FightEffect() const override { return {}; }
   std::string YieldEffect() const override;
   void FollowBattle(const BattleResult& result) const override;
   void Yield() const override;

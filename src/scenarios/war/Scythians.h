@@ -40,7 +40,6 @@ class ScythiansBattle final : public BattleEvent {
   Enemy EnemySide() const override;
   bool PlayerAttacks() const override;
   EventText Describe() const override;
-  std::string FightEffect() const override { return {}; }
   std::string YieldEffect() const override;
   void FollowBattle(const BattleResult& result) const override;
   void Yield() const override;
