@@ -9,10 +9,13 @@
 namespace halcyon {
 namespace {
 
+constexpr std::uint32_t FnvOffsetBasis = 2166136261u;
+constexpr std::uint32_t FnvPrime = 16777619u;
+
 // FNV-1a: the same text gives the same hash on every run and every device.
 std::uint32_t Hash(std::string_view text) {
-  std::uint32_t hash = 2166136261u;
-  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  std::uint32_t hash = FnvOffsetBasis;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * FnvPrime;
   return hash;
 }
 
