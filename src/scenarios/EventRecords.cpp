@@ -42,7 +42,7 @@ std::vector<std::string> ReadHomeIds(const RecordReader& reader) {
 }
 
 Sprite ReadPainting(const TomlValue& value, const RecordReader& reader, std::span<const std::string> homes) {
-  const Sprite painting{value.Text()};
+  Sprite painting{value.Text()};
   if (!IsPaintedForEachHome(painting)) return reader.Picture(value);
   for (const std::string& home : homes) {
     const Sprite seen = PaintingForHome(painting, home);

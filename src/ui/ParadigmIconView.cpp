@@ -6,7 +6,7 @@ namespace halcyon {
 namespace {
 
 // Through a copy, since a callback may replace itself.
-void Notify(ParadigmIconView::Callback callback, ParadigmIconView& icon) {
+void Notify(const ParadigmIconView::Callback& callback, ParadigmIconView& icon) {
   if (callback) callback(icon);
 }
 

@@ -11,6 +11,7 @@ class MilestonesTest : public StoryTest {
  protected:
   static std::vector<float> FromEventsOf(const std::vector<StatContext*>& stats) {
     std::vector<float> values;
+    values.reserve(stats.size());
     for (const StatContext* stat : stats) values.push_back(FromEvents(*stat));
     return values;
   }
@@ -66,6 +67,7 @@ TEST_P(ScriptedBonusTest, ComesOnItsTurnWithItsIconOnlyAndEndsWhereItBegan) {
   const ScriptedBonus& bonus = GetParam();
   Begin(bonus.Home);
   std::vector<StatContext*> stats;
+  stats.reserve(bonus.Stats.size());
   for (std::string_view id : bonus.Stats) stats.push_back(&StatOf(id));
   std::vector<float> before = FromEventsOf(stats);
   std::vector<StatContext*> others;

@@ -158,6 +158,7 @@ std::vector<Control*> HeadlessGame::GameControls() const {
   });
   // Views are made when first needed, so the tree's order tells what was opened before; the names do not.
   std::vector<std::pair<std::string, Control*>> named;
+  named.reserve(controls.size());
   for (Control* control : controls) named.emplace_back(PathOf(*control), control);
   std::ranges::stable_sort(named, {}, &std::pair<std::string, Control*>::first);
   std::ranges::transform(named, controls.begin(), &std::pair<std::string, Control*>::second);

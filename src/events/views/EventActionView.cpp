@@ -17,7 +17,8 @@ void EventActionView::Setup(const EventCard& card) {
   SetVisible(card.Visible);
 }
 
-void SetupCards(std::span<EventActionView* const> cards, const EventWindow& window, std::function<void(int)> choose) {
+void SetupCards(std::span<EventActionView* const> cards, const EventWindow& window,
+                const std::function<void(int)>& choose) {
   for (size_t i = 0; i < cards.size(); ++i) {
     EventActionView& card = *cards[i];
     card.Setup(i < window.Cards.size() ? window.Cards[i] : EventCard::Hidden());

@@ -37,6 +37,7 @@ class EventActionView : public Node {
 };
 
 // Fills the cards of a window in order, card n choosing n; cards beyond the event's are hidden.
-void SetupCards(std::span<EventActionView* const> cards, const EventWindow& window, std::function<void(int)> choose);
+void SetupCards(std::span<EventActionView* const> cards, const EventWindow& window,
+                const std::function<void(int)>& choose);
 
 }  // namespace halcyon

@@ -23,7 +23,7 @@ class Control : public Node {
  protected:
   // Through a copy, since a handler may replace itself.
   template <typename... Args>
-  static void Call(std::function<void(Args...)> handler, std::type_identity_t<Args>... args) {
+  static void Call(const std::function<void(Args...)>& handler, std::type_identity_t<Args>... args) {
     if (handler) handler(args...);
   }
 

@@ -57,7 +57,7 @@ std::string_view ForHome(const Stems& stems) {
 std::string Number(float value) { return Texts().ReplaceNumber(value); }
 
 template <typename Amount>
-EventWindow Fortune(bool good, std::string_view title, std::string_view text, Amount amount) {
+EventWindow Fortune(bool good, std::string_view title, std::string_view text, const Amount& amount) {
   return {News(good, title), Text(text, amount)};
 }
 
@@ -80,7 +80,7 @@ constexpr std::array LotPaintings{
 };
 
 Sprite PaintingOf(std::string_view stem) {
-  const auto found = std::ranges::find(LotPaintings, stem, &LotPainting::Stem);
+  const auto* const found = std::ranges::find(LotPaintings, stem, &LotPainting::Stem);
   if (found == LotPaintings.end()) {
     Log::Error("No painting for " + std::string(stem));
     return {};
@@ -101,7 +101,7 @@ template <typename Amount>
 EventWindow Answer(std::string_view event, int variant, Amount amount) {
   const std::string number = std::to_string(variant);
   const std::string key = "event_" + std::string(event);
-  return Fortune(true, key + "_title_" + number, key + "_descr_" + number, amount);
+  return Fortune(true, key + "_title_" + number, key + "_descr_" + number, std::move(amount));
 }
 
 // The growth of a stat in a district staffed with all the people it can take.

@@ -59,7 +59,7 @@ bool PaysWithPeople() {
 
 std::string Number(float value) { return Texts().ReplaceNumber(value); }
 
-EventCard Card(int card, std::string effect, bool enabled) {
+EventCard Card(int card, const std::string& effect, bool enabled) {
   const std::string prefix = "event_101_action_" + std::to_string(card);
   return {Text(prefix + "_title"), LocalizationSystem::ReplaceTags(effect), Text(prefix + "_button"), enabled};
 }
@@ -258,7 +258,7 @@ EventWindow ArabicImprove::ShowEffect() const {
   board.ArabicTotal[0] += static_cast<float>(Army()) / PowerFactor();
 
   const int turn = Game().Turn.Value();
-  const auto city = std::ranges::find(NewCities, turn, &NewCity::Turn);
+  const auto* const city = std::ranges::find(NewCities, turn, &NewCity::Turn);
   const std::string name = city == NewCities.end() ? std::string() : Texts().GetCityName(city->Id);
   return {BadNews("event_120_title"), Text("event_120_descr", name, RaidChance, Number(static_cast<float>(Army())))};
 }

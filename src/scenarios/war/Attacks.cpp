@@ -227,7 +227,7 @@ Sprite PlayerAttacksCity::EnemyShield(const Enemy& /*enemy*/) const {
 
 EventText PlayerAttacksCity::Describe() const {
   const BlackboardContext& board = Blackboard();
-  const auto block = [](std::string_view first, std::string second) {
+  const auto block = [](std::string_view first, const std::string& second) {
     return LocalizationSystem::ReplaceTags(Colored("green", Text(first) + "\n" + second));
   };
   std::string order;

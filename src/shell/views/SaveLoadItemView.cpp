@@ -49,7 +49,7 @@ void SaveLoadItemView::Setup(SaveLoadEntry entry, bool saveMode) {
   emit changed();
 }
 
-void SaveLoadItemView::Report(EntryAction action) {
+void SaveLoadItemView::Report(const EntryAction& action) {
   if (action) action(_entry);
 }
 

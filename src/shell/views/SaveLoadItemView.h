@@ -47,7 +47,7 @@ class SaveLoadItemView : public Node {
 
  private:
   void OnSaveNameChanged(const std::string& value) { _entry.SaveName = value; }
-  void Report(EntryAction action);
+  void Report(const EntryAction& action);
   Routine FocusOnFirstFrame();
 
   SaveLoadEntry _entry;

@@ -20,7 +20,7 @@ constexpr int GainPerLevel = 10;
 bool HasTrader() { return Game().Traders.Value() > 0; }
 
 std::string GetBaseCondition() {
-  const std::string trader = "[stat_trader] " + Colored(ColorWord(HasTrader()), "-1");
+  std::string trader = "[stat_trader] " + Colored(ColorWord(HasTrader()), "-1");
   if (TradeOrders::HasPopulationForTrade()) return trader;
   return trader + ", [stat_popl] " + Colored(ColorWord(false), Number(GameState::MINIMUM_POP_FOR_TRADE));
 }
