@@ -45,7 +45,7 @@ void IContextView::SafeCallUpdateState() {
 
 void IContextView::RedrawDirtyViews() {
   // Views that a redraw makes dirty wait for the next frame.
-  for (size_t i = 0, count = dirtyViews.size(); i < count; ++i) {
+  for (size_t i = 0, count = dirtyViews.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert): the list grows
     IContextView* view = dirtyViews[i];
     if (!view || !view->_node.IsVisible()) continue;
     view->SafeCallUpdateState();

@@ -101,7 +101,10 @@ void GameEventSystem::ValidateMigration() {
 
 void GameEventSystem::ValidateDomination() {
   BlackboardContext& board = Blackboard();
-  if (board.DominationLifeTime > 0 && --board.DominationLifeTime > 0) return;
+  if (board.DominationLifeTime > 0) {
+    --board.DominationLifeTime;
+    if (board.DominationLifeTime > 0) return;
+  }
   if (Game().Turn.Value() < DominationFromTurn) return;
 
   const int others = Diplomacy().GetAvgStatFromAllCities(StatCategory::Population);

@@ -60,7 +60,7 @@ constexpr std::array WorldQuests{
 };
 
 const WorldQuest* FindWorldQuest(CityType type) {
-  const auto found = std::ranges::find(WorldQuests, type, &WorldQuest::Type);
+  const auto* const found = std::ranges::find(WorldQuests, type, &WorldQuest::Type);
   return found == WorldQuests.end() ? nullptr : &*found;
 }
 

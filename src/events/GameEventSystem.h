@@ -31,7 +31,7 @@ class GameEventSystem final : public ContextSystem<GameEventContext>, public ISc
   void Update() override;
 
   // Runs an event: a second run lengthens the first by the record's Duration. Nothing for an unknown name.
-  GameEventContext* RunEventInQueue(std::string_view eventId);
+  GameEventContext* RunEventInQueue(std::string_view eventId) override;
   void RunEventInQueue(GameEventContext& ctx);
   void ShowEventInQueue(std::string_view eventId) override;
   void ShowEventInQueue(GameEventContext& ctx);

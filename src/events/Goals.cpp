@@ -30,7 +30,7 @@ bool StartsLate(const GameContext& game) {
 int TurnsSkipped(const GameContext& game) { return game.Turn.Value() - game.TurnUnscaled(); }
 
 int WinGrade(const GameContext& game) {
-  const auto first = std::ranges::find_if(game.WinTurns, [&](int last) { return game.Turn.Value() <= last; });
+  const auto* const first = std::ranges::find_if(game.WinTurns, [&](int last) { return game.Turn.Value() <= last; });
   return BestGrade - static_cast<int>(first - game.WinTurns.begin());
 }
 

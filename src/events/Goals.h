@@ -4,10 +4,8 @@
 
 #include "state/GameContext.h"
 
-namespace halcyon {
-
 // How a game is judged: the goal of the city's type, the trials, the grade of a victory and the score.
-namespace Goals {
+namespace halcyon::Goals {
 
 // By how many turns the city's history starts late: the shown turn is the turn less this.
 int TurnsSkipped(const GameContext& game);
@@ -27,5 +25,4 @@ int MaxScore(const GameContext& game);
 std::string ScoreText(const GameContext& game, bool isWin, int winType);
 void UnlockAchievements(const GameContext& game, int score);
 
-}  // namespace Goals
-}  // namespace halcyon
+}  // namespace halcyon::Goals

@@ -62,7 +62,7 @@ constexpr std::array<Language, Unknown + 1> Languages{{
 }};
 
 int Find(std::string_view locale) {
-  const auto found = std::ranges::find_if(Languages, [&](const Language& language) {
+  const auto* const found = std::ranges::find_if(Languages, [&](const Language& language) {
     return QString(language.Locales).split(' ').contains(QString::fromUtf8(locale));
   });
   return std::min(static_cast<int>(found - Languages.begin()), Unknown);

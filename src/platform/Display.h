@@ -20,7 +20,7 @@ class Display {
   // The device's own, or the stand-in put in its place.
   static Display& Get();
   // Puts a stand-in, such as a test's, in the device's place; null puts the device's back.
-  static void Replace(Display* standIn);
+  static void Replace(Display* display);
 
   // From the smallest. The toolkit names no modes of its own, so these are the screen's size and the usual sizes
   // that fit within it.

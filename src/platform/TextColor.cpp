@@ -50,7 +50,7 @@ Color Legible(Color color, Color ground, Color opposite, float leastContrast) {
 
 std::optional<Color> TextColor(std::string_view asked, Ground ground) {
   const bool onInk = ground == Ground::Ink;
-  const auto named = std::ranges::find(NamedColors, asked, &NamedColor::Name);
+  const auto* const named = std::ranges::find(NamedColors, asked, &NamedColor::Name);
   if (named != NamedColors.end()) return onInk ? named->OnInk : named->OnParchment;
 
   const auto color = Color::Parse(asked);

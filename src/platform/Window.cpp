@@ -45,6 +45,7 @@ Window::Window(bool hovers) : _canvas(contentItem()) {
   _engine.addImageProvider("pictures", new PictureProvider);
   // A module's types are unknown until something has imported it.
   QQmlComponent(&_engine).setData("import QtQml; import Halcyon.Platform; QtObject {}", {});
+  // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): the engine must have imported the module first
   _viewport = _engine.singletonInstance<Viewport*>(qmlTypeId("Halcyon.Platform", 1, 0, "Viewport"));
   _viewport->SetHovers(hovers);
 

@@ -104,7 +104,7 @@ std::string FormatArgument::ToString(std::string_view pattern) const {
 
 std::optional<std::string> CompositeFormat(std::string_view format, std::span<const FormatArgument> arguments) {
   std::string result;
-  for (std::size_t brace; (brace = format.find_first_of("{}")) != format.npos;) {
+  for (std::size_t brace = 0; (brace = format.find_first_of("{}")) != format.npos;) {
     result += format.substr(0, brace);
     format.remove_prefix(brace);
 

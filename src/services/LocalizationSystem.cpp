@@ -132,7 +132,7 @@ std::string LocalizationSystem::ReplaceTags(std::string_view input) {
     const std::size_t close = text.find(']', open);
     if (close == text.npos) break;
 
-    const auto tag = std::ranges::find(InlineSprites, std::string_view(text).substr(open + 1, close - open - 1));
+    const auto* const tag = std::ranges::find(InlineSprites, std::string_view(text).substr(open + 1, close - open - 1));
     if (tag == InlineSprites.end()) continue;
     text.replace(open, close - open + 1, fmt::format("<sprite={}>", tag - InlineSprites.begin()));
   }

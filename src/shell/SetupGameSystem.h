@@ -53,7 +53,7 @@ class SetupGameSystem final : public GameSystem {
   // A new setup, which forgets the game in memory.
   void Show();
   // Each frame of the main menu.
-  void Update();
+  void Update() override;
   void SelectLevel(int index);
   void ScrollCities(bool right);
   void ShowCityDetails(CitySetupView& card);

@@ -4,13 +4,10 @@
 
 #include "state/HomeRecords.h"
 
-namespace halcyon {
-
 // The words of a paradigm: its name, and its effects, the good in green and the bad in red.
-namespace ParadigmView {
+namespace halcyon::ParadigmView {
 
 std::string GetParadigmTitle(const Paradigm& model);
 std::string GetParadigmEffects(const Paradigm& model);
 
-}  // namespace ParadigmView
-}  // namespace halcyon
+}  // namespace halcyon::ParadigmView

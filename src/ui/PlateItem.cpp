@@ -92,7 +92,8 @@ void PlateItem::PaintBody(QPainter& painter, const QRectF& body) const {
   };
   QLinearGradient fill(body.topLeft(), body.bottomLeft());
   fill.setStops({{0, _color}, {1, _footColor}});
-  painter.fillPath(Outline(body, Pixels(_edgeWidth) / 2), fill);
+  // The inset is a whole number of pixels.
+  painter.fillPath(Outline(body, static_cast<qreal>(Pixels(_edgeWidth) / 2)), fill);
   line(0, Pixels(_edgeWidth), _edgeColor);
   line(Pixels(_inlayInset), Pixels(_inlayWidth), _inlayColor);
 }

@@ -12,11 +12,11 @@ using enum CityType;
 struct Arrival {
   std::string_view CityId;
   int Population = 0;
-  std::optional<float> Army = {};
-  std::optional<float> Relation = {};
+  std::optional<float> Army;
+  std::optional<float> Relation;
   bool Explored = false;
   // It is unlocked with so few people, whose growth it shows until that is next computed.
-  std::optional<int> Founders = {};
+  std::optional<int> Founders;
 };
 
 struct GreekArrival {

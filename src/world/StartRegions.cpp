@@ -11,7 +11,7 @@ using OpenedMap::World;
 // The games for which a row of these tables holds. No home type means any.
 struct Games {
   OpenedMap Map;
-  std::vector<CityType> Homes = {};
+  std::vector<CityType> Homes;
 
   bool IncludeThisOne() const {
     return Map == Game().OpenedMapId.Value() && (Homes.empty() || std::ranges::count(Homes, Home().CityType) > 0);

@@ -154,7 +154,7 @@ TEST_F(EventScreensTest, TheDoriansComeWithTheirOwnTextsAndFitTheWindow) {
   EventSystem().RunEventInQueue("DorianInvasion");
   Wait(3.5f);
   EventBattleView& window = *Screens().battle();
-  if (!window.IsActive()) Tap(Screens().icons()->At(0).button()[0]);
+  if (!window.IsActive()) Tap(*Screens().icons()->At(0).button());
   ASSERT_TRUE(window.IsActive());
   Screenshot("event_battle_dorians");
   Resize(1440, 1080);

@@ -301,7 +301,7 @@ std::vector<std::string> SmallTargets(const QQuickItem& canvas) {
       crowding += (crowding.empty() ? "" : ", ") + Describe(other.Item->parentItem());
     }
     if (!LeavesFinger(target->Reach, covers))
-      faults.push_back(name + ", " + Where(target->Reach) + ", is crowded out by " + crowding);
+      faults.push_back(fmt::format("{}, {}, is crowded out by {}", name, Where(target->Reach), crowding));
   }
   return faults;
 }

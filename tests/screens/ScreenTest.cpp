@@ -185,7 +185,7 @@ void ScreenTest::Screenshot(const std::string& name) {
   const QImage picture = _window->grabWindow();
   ReportFaults(name);
   const auto folder = Files::DataFolder().parent_path().parent_path() / "screens";
-  Files::CreateFolder(folder);
+  ASSERT_FALSE(Files::CreateFolder(folder));
   constexpr int QuickCompression = 85;
   EXPECT_TRUE(picture.save((folder / (name + ".png")).c_str(), nullptr, QuickCompression));
 }

@@ -32,7 +32,7 @@ TEST_F(ConsoleTest, ShowGuiFlipsOneElementOrEachOfThemAll) {
   for (const Case& c : cases) {
     std::array<Node, 3> elements;
     elements[1].SetActive(false);
-    TerminalSystem terminal({&elements[0], &elements[1], &elements[2]});
+    TerminalSystem terminal({elements.data(), &elements[1], &elements[2]});
     terminal.Initialize();
     Run(c.Line);
     const std::array shown{elements[0].IsActive(), elements[1].IsActive(), elements[2].IsActive()};

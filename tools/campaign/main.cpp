@@ -192,7 +192,8 @@ int Run(const Options& options) {
     }
     nlohmann::ordered_json summary = Summary(options, seed, result);
     summary.update(campaign.History().Close());
-    std::cout << summary.dump() << std::endl;
+    // Each game's line goes out as the game ends.
+    std::cout << summary.dump() << '\n' << std::flush;
     if (options.Save && Files::WriteAtomically(*options.Save, campaign.SaveText())) {
       std::cerr << "halcyon-campaign: cannot write " << options.Save->string() << '\n';
       return ExitFault;
@@ -211,7 +212,7 @@ int Run(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): any other fault ends the run loudly
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   try {
     const Options options = ParseArguments(arguments);

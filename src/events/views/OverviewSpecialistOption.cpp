@@ -38,7 +38,7 @@ const Stat& SpecialistShown(int index) { return *Records().Specialists[static_ca
 
 void SpecialistItemView::Setup(const Stat& stat) {
   _icon.Setup(stat);
-  const auto found = std::ranges::find(StatIds::Specialists, stat.Id);
+  const auto* const found = std::ranges::find(StatIds::Specialists, stat.Id);
   if (found == StatIds::Specialists.end()) return;
   const auto kind = static_cast<SpecialStat>(found - StatIds::Specialists.begin());
 

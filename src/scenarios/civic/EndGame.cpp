@@ -15,7 +15,7 @@ constexpr std::array<int, MedalCount> MedalPoints{50, 40, 30, 20, 10};
 
 int PointsByTurn() {
   const GameContext& game = Game();
-  const auto medal = std::ranges::find_if(game.WinTurns, [&](int last) { return game.Turn.Value() <= last; });
+  const auto* const medal = std::ranges::find_if(game.WinTurns, [&](int last) { return game.Turn.Value() <= last; });
   if (medal == game.WinTurns.end()) return 0;
   const int points = MedalPoints[static_cast<std::size_t>(medal - game.WinTurns.begin())];
   switch (game.Difficulty) {

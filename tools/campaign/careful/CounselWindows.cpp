@@ -205,7 +205,7 @@ Control* ScythiansInvade(const Window& window) {
   constexpr std::size_t AttackPower = 3;
   const std::array tribes{board.Ostrogoths[AttackPower], board.Sarmatians[AttackPower], board.Dacians[AttackPower]};
   if (Beats(Game().AllianceAttack.Value(), tribes[0] + tribes[1] + tribes[2])) return window.Card(4);
-  const auto strongest = std::ranges::max_element(tribes);
+  const auto* const strongest = std::ranges::max_element(tribes);
   if (!Beats(Game().AllianceDefense.Value(), *strongest * Margin)) {
     if (Control* bribe = window.Card(static_cast<int>(strongest - tribes.begin()) + 1)) return bribe;
   }

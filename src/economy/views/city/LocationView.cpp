@@ -20,7 +20,7 @@ bool IsBuiltOver(std::string_view locationId) {
 }
 
 QPointF SiteOf(const Location& district) {
-  if (district.Graphics.empty()) return QPointF(district.X, district.Y);
+  if (district.Graphics.empty()) return {district.X, district.Y};
   const Point site = district.Graphics.front().Bounds.Center();
   return {site.X, site.Y};
 }
