@@ -38,7 +38,7 @@ void SaveLoadSystem::Initialize() {
   Add(*this);
   _saveFolder = Files::UserDataFolder() / "saves";
   // Should this fail, the first save tries again and tells the player.
-  Files::CreateFolder(_saveFolder);
+  static_cast<void>(Files::CreateFolder(_saveFolder));
 }
 
 void SaveLoadSystem::AutoSaveGame() {
