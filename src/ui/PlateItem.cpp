@@ -15,7 +15,7 @@ constexpr QColor ShadowLayerColor(0x1E, 0x15, 0x11, 15);
 // Where the shadow falls, as shares of the elevation: the sun stands at the upper left.
 constexpr QPointF ShadowFall(0.3, 0.7);
 // Plates of one look and size are painted once: a menu opens with dozens alike.
-constexpr qsizetype SheetCacheKiB = 16 * 1024;
+constexpr qsizetype SheetCacheKiB = qsizetype{16} * 1024;
 
 QRectF Inset(const QRectF& rect, qreal by) { return rect.adjusted(by, by, -by, -by); }
 
@@ -92,8 +92,9 @@ void PlateItem::PaintBody(QPainter& painter, const QRectF& body) const {
   };
   QLinearGradient fill(body.topLeft(), body.bottomLeft());
   fill.setStops({{0, _color}, {1, _footColor}});
-  // The inset is a whole number of pixels.
-  painter.fillPath(Outline(body, static_cast<qreal>(Pixels(_edgeWidth) / 2)), fill);
+  // The fill reaches the middle of the edge, in whole pixels.
+  const int edgeMiddle = Pixels(_edgeWidth) / 2;
+  painter.fillPath(Outline(body, edgeMiddle), fill);
   line(0, Pixels(_edgeWidth), _edgeColor);
   line(Pixels(_inlayInset), Pixels(_inlayWidth), _inlayColor);
 }

@@ -98,10 +98,10 @@ EventWindow Lot(bool good, std::string_view stem, float amount) {
 
 // The other outcomes are all good, and number their variant after the suffix: "event_113_title_2".
 template <typename Amount>
-EventWindow Answer(std::string_view event, int variant, Amount amount) {
+EventWindow Answer(std::string_view event, int variant, const Amount& amount) {
   const std::string number = std::to_string(variant);
   const std::string key = "event_" + std::string(event);
-  return Fortune(true, key + "_title_" + number, key + "_descr_" + number, std::move(amount));
+  return Fortune(true, key + "_title_" + number, key + "_descr_" + number, amount);
 }
 
 // The growth of a stat in a district staffed with all the people it can take.

@@ -20,7 +20,8 @@ bool IsBuiltOver(std::string_view locationId) {
 }
 
 QPointF SiteOf(const Location& district) {
-  if (district.Graphics.empty()) return {district.X, district.Y};
+  // NOLINTNEXTLINE(modernize-return-braced-init-list): braces would narrow the ints
+  if (district.Graphics.empty()) return QPointF(district.X, district.Y);
   const Point site = district.Graphics.front().Bounds.Center();
   return {site.X, site.Y};
 }
