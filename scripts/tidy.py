@@ -8,6 +8,7 @@ same name of their own go to different batches.
 import concurrent.futures
 import hashlib
 import json
+import os
 import re
 import shlex
 import shutil
@@ -20,7 +21,8 @@ BUILD = ROOT / 'build' / 'release'
 OUT = BUILD / 'tidy'
 FOLDERS = ('src', 'tests', 'tools')
 BATCH = 24
-JOBS = 3
+# All cores, unless TIDY_JOBS says otherwise (a shared machine).
+JOBS = int(os.environ.get('TIDY_JOBS', os.cpu_count() or 1))
 TIDY = 'clang-tidy-19'
 # Names that a source declares at the top of its namespaces, where our sources do not indent.
 OWN_NAME = re.compile(r'^(?:(?:struct|class|enum(?: class)?|union|namespace|#define) (\w+)|using (\w+) ='
@@ -132,7 +134,8 @@ def main():
     for output in outputs:
         # A header seen by several batches reports the same finding in each.
         for block in re.split(r'\n(?=\S+:\d+:\d+: (?:warning|error):)', output.strip()):
-            if block:
+            # Only our own lines count: a system header is not ours to rename after the calls that we replace.
+            if block.startswith(f'{ROOT}/'):
                 findings.setdefault(block.split('\n', 1)[0], block)
     for block in findings.values():
         print(block.replace(f'{ROOT}/', ''))

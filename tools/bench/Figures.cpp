@@ -22,7 +22,8 @@ void Print(std::string_view name, double value, std::string_view unit, double bu
   const std::string budgetText = Amount(budget, unit) + (note.empty() ? "" : fmt::format(" ({})", note));
   std::cout << fmt::format("{:<46} {:>10}   budget {:<30} {}", name, Amount(value, unit), budgetText,
                            std::isfinite(value) && value <= budget ? "ok" : "MISSED")
-            << std::endl;
+            << '\n'
+            << std::flush;
 }
 
 double Median(std::vector<double> values) { return Percentile(std::move(values), 0.5); }

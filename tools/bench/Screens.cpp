@@ -29,11 +29,11 @@ struct Opening {
   std::function<void(WindowedGame&)> Close;
 };
 
-std::function<double(WindowedGame&)> Pressing(std::function<Button&(GameScene&)> button) {
+std::function<double(WindowedGame&)> Pressing(const std::function<Button&(GameScene&)>& button) {
   return [button](WindowedGame& game) { return game.Press(button(game.Playing())); };
 }
 
-std::function<void(WindowedGame&)> Then(std::function<Button&(GameScene&)> button) {
+std::function<void(WindowedGame&)> Then(const std::function<Button&(GameScene&)>& button) {
   return [button](WindowedGame& game) { game.Press(button(game.Playing())); };
 }
 
@@ -131,9 +131,11 @@ int Screens(const std::string& save) {
     opening.Close(game);
     for (int frame = 0; frame < GlideFrames; ++frame) glides.push_back(game.Frame(/*paced=*/true));
   }
+  constexpr int MeasuredFrames = 300;
   std::vector<double> still;
-  for (int frame = 0; frame < 300; ++frame) still.push_back(game.Frame(/*paced=*/true));
-  const std::vector<double> drag = DragSlider(game, 300);
+  still.reserve(MeasuredFrames);
+  for (int frame = 0; frame < MeasuredFrames; ++frame) still.push_back(game.Frame(/*paced=*/true));
+  const std::vector<double> drag = DragSlider(game, MeasuredFrames);
 
   for (const Opened& opened : openings) {
     Print("opening " + opened.Name + ", to its first frame", opened.First, "ms", OpeningBudget,

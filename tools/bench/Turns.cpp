@@ -36,6 +36,7 @@ class LateGame {
 
   double MedianTurn() {
     std::vector<double> times;
+    times.reserve(Repeats);
     for (int turn = 0; turn < Repeats; ++turn) times.push_back(TimeTurn());
     return Median(times);
   }

@@ -4,13 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <string_view>
 #include <vector>
 
 #include "platform/Files.h"
 #include "state/Content.h"
-#include "state/ContentError.h"
 #include "state/GameState.h"
 #include "state/SaveData.h"
 #include "state/SavedForm.h"
@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
     }
     if (patch.size() > MostShown) std::cout << fmt::format("... and {} more\n", patch.size() - MostShown);
     return patch.empty() ? ExitSame : ExitDifferent;
-  } catch (const ContentError& error) {
+  } catch (const std::exception& error) {
+    // A save's own fault or a malformed difference: either way, no answer about the two games.
     std::cerr << "halcyon-save-diff: " << error.what() << '\n';
     return ExitUsage;
   }

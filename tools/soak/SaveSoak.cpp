@@ -73,7 +73,7 @@ class TwoGames {
   // Which of the two the save holds; throws unless it is whole and loadable.
   int Held() const {
     const std::optional<std::string> bytes = Files::Read(SaveFile());
-    const auto found = bytes ? std::ranges::find(_bytes, *bytes) : _bytes.end();
+    const auto* const found = bytes ? std::ranges::find(_bytes, *bytes) : _bytes.end();
     if (found == _bytes.end()) throw std::runtime_error("the save is neither the old one nor the new one");
     if (!Saves().DeserializeSaveFile(Slot.FileName())) throw std::runtime_error("the save does not load");
     return static_cast<int>(found - _bytes.begin());
