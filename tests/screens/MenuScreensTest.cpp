@@ -6,7 +6,7 @@ namespace {
 
 class MenuScreensTest : public ScreenTest {
  protected:
-  SetupView& Setup() const { return *Menu()->setupScreen(); }
+  SetupView& SetupScreen() const { return *Menu()->setupScreen(); }
 };
 
 TEST_F(MenuScreensTest, TheTitleAndTheSetupFitEveryShapeOfScreen) {
@@ -19,7 +19,7 @@ TEST_F(MenuScreensTest, TheTitleAndTheSetupFitEveryShapeOfScreen) {
     Tap(*Menu()->menuScreen()->newGame()->button());
     Wait(0.3f);
     Screenshot(std::string("setup_") + name);
-    Tap(*Setup().back()->button());
+    Tap(*SetupScreen().back()->button());
   }
 }
 
@@ -34,19 +34,19 @@ TEST_F(MenuScreensTest, TheSplashCoversTheMenuUntilItHasFaded) {
 TEST_F(MenuScreensTest, AParadigmsTooltipAndAnOddRulerNameFitTheirRooms) {
   Launch();
   Tap(*Menu()->menuScreen()->newGame()->button());
-  Tap(*Setup().scrollRight());
-  Tap(*Setup().paradigmIcons()->At(2).button());
-  EXPECT_TRUE(Setup().paradigmIcons()->At(2).IsTooltipShown());
+  Tap(*SetupScreen().scrollRight());
+  Tap(*SetupScreen().paradigmIcons()->At(2).button());
+  EXPECT_TRUE(SetupScreen().paradigmIcons()->At(2).IsTooltipShown());
   for (const char* name : {"<color=red>Zeus</color> <sprite=3>",
                            "王王王王王王王王王王王王王王王王王王王王王王王王王王王王王王王王王王王王王王王",
                            "Ἀλέξανδρος ὁ Μακεδών, βασιλεὺς τῶν Ἑλλήνων"}) {
-    Setup().rulerInput()->type(QString::fromUtf8(name));
+    SetupScreen().rulerInput()->type(QString::fromUtf8(name));
     Step();
     ExpectTextsFit(name);
   }
   Screenshot("setup_tooltip");
   TapAt({960, 1000});
-  EXPECT_FALSE(Setup().paradigmIcons()->At(2).IsTooltipShown()) << "the next touch closes it";
+  EXPECT_FALSE(SetupScreen().paradigmIcons()->At(2).IsTooltipShown()) << "the next touch closes it";
 }
 
 TEST_F(MenuScreensTest, TheCreditsRollUpAndAnyTouchClosesThem) {

@@ -14,11 +14,11 @@ namespace {
 
 class MenuTest : public GameTest {
  protected:
-  SetupView& Setup() const { return *Menu()->setupScreen(); }
+  SetupView& SetupScreen() const { return *Menu()->setupScreen(); }
   std::string Middle() const { return GameSetup().CentralCity().Model->Id; }
   std::vector<std::string> Cards() const {
     std::vector<std::string> ids;
-    for (const CitySetupView& card : Setup().cities()->All()) ids.push_back(card.Model->Id);
+    for (const CitySetupView& card : SetupScreen().cities()->All()) ids.push_back(card.Model->Id);
     return ids;
   }
 
@@ -32,12 +32,12 @@ class MenuTest : public GameTest {
     Step();
   }
   void ScrollTo(std::string_view city) {
-    for (int scroll = 0; scroll < 3 && Middle() != city; ++scroll) Setup().scrollRight()->click();
+    for (int scroll = 0; scroll < 3 && Middle() != city; ++scroll) SetupScreen().scrollRight()->click();
     ASSERT_EQ(Middle(), city);
   }
   void TypeRuler(const std::string& name) {
-    ASSERT_TRUE(Setup().rulerInput()->type(QString::fromStdString(name)));
-    ASSERT_TRUE(Setup().rulerInput()->finish());
+    ASSERT_TRUE(SetupScreen().rulerInput()->type(QString::fromStdString(name)));
+    ASSERT_TRUE(SetupScreen().rulerInput()->finish());
   }
 };
 
@@ -86,58 +86,58 @@ TEST_F(MenuTest, TheCitiesWrapAroundAndATypedNameSurvivesTheScroll) {
   Launch();
   OpenSetup();
   EXPECT_THAT(Cards(), testing::ElementsAre("corinth", "athens", "sparta")) << "Athens begins in the middle";
-  EXPECT_EQ(Setup().rulerInput()->Text(), "Theseus");
+  EXPECT_EQ(SetupScreen().rulerInput()->Text(), "Theseus");
 
   TypeRuler("Ἀλέξανδρος");
-  Setup().scrollRight()->click();
+  SetupScreen().scrollRight()->click();
   EXPECT_THAT(Cards(), testing::ElementsAre("athens", "sparta", "corinth"));
-  Setup().scrollRight()->click();
+  SetupScreen().scrollRight()->click();
   EXPECT_THAT(Cards(), testing::ElementsAre("sparta", "corinth", "athens")) << "from the last to the first";
-  EXPECT_EQ(Setup().rulerInput()->Text(), "Ἀλέξανδρος");
+  EXPECT_EQ(SetupScreen().rulerInput()->Text(), "Ἀλέξανδρος");
   EXPECT_EQ(GameSetup().Profile->RulerName, "Ἀλέξανδρος");
   EXPECT_EQ(GameSetup().Profile->City->Id, "corinth");
   EXPECT_EQ(GameSetup().Profile->Paradigm->Id, "trade_fleet");
 
-  Setup().scrollLeft()->click();
-  Setup().scrollLeft()->click();
-  Setup().scrollLeft()->click();
+  SetupScreen().scrollLeft()->click();
+  SetupScreen().scrollLeft()->click();
+  SetupScreen().scrollLeft()->click();
   EXPECT_THAT(Cards(), testing::ElementsAre("sparta", "corinth", "athens")) << "and back, from the first to the last";
 
   TypeRuler("");
-  Setup().scrollLeft()->click();
-  EXPECT_EQ(Setup().rulerInput()->Text(), "Lycurgus") << "an empty name falls back on the city's own ruler";
+  SetupScreen().scrollLeft()->click();
+  EXPECT_EQ(SetupScreen().rulerInput()->Text(), "Lycurgus") << "an empty name falls back on the city's own ruler";
   EXPECT_EQ(GameSetup().Profile->RulerName, "Lycurgus");
 }
 
 TEST_F(MenuTest, ATapOnASideCardBringsItsCityToTheMiddle) {
   Launch();
   OpenSetup();
-  Setup().cities()->At(2).button()->click();
+  SetupScreen().cities()->At(2).button()->click();
   EXPECT_EQ(Middle(), "sparta");
-  Setup().cities()->At(0).button()->click();
+  SetupScreen().cities()->At(0).button()->click();
   EXPECT_EQ(Middle(), "athens");
 }
 
 TEST_F(MenuTest, TheDifficultyIsPreselectedEvenAfterTheProgramRestarts) {
   const auto chosen = [this] {
     std::vector<bool> frames;
-    for (DifficultyLevelView& level : Setup().levels()->All()) frames.push_back(level.frame()->IsActive());
+    for (DifficultyLevelView& level : SetupScreen().levels()->All()) frames.push_back(level.frame()->IsActive());
     return frames;
   };
   Launch();
   OpenSetup();
   EXPECT_THAT(chosen(), testing::ElementsAre(true, false, false)) << "Easy at the very first start";
-  Setup().levels()->At(2).button()->click();
+  SetupScreen().levels()->At(2).button()->click();
   EXPECT_EQ(GameSetup().Profile->Difficulty, DifficultyLevel::Hard);
-  EXPECT_EQ(Setup().levels()->At(2).BlinkScale(), 1.03f);
-  EXPECT_EQ(Setup().levels()->At(0).BlinkScale(), 1);
+  EXPECT_EQ(SetupScreen().levels()->At(2).BlinkScale(), 1.03f);
+  EXPECT_EQ(SetupScreen().levels()->At(0).BlinkScale(), 1);
 
   _run.reset();
   Preferences::Load();
   Launch();
   OpenSetup();
   EXPECT_THAT(chosen(), testing::ElementsAre(false, false, true));
-  EXPECT_EQ(Setup().difficultyDescription()->Text(), Text("common_difficulty_2"));
+  EXPECT_EQ(SetupScreen().difficultyDescription()->Text(), Text("common_difficulty_2"));
   EXPECT_EQ(GameSetup().Profile->Difficulty, DifficultyLevel::Hard);
 }
 
@@ -146,8 +146,8 @@ TEST_F(MenuTest, AStoredDifficultyThatNamesNoLevelIsReadAsEasy) {
     Preferences::SetInt(SetupGameSystem::DifficultyKey, stored);
     Launch();
     OpenSetup();
-    EXPECT_TRUE(Setup().levels()->At(0).frame()->IsActive()) << stored;
-    Setup().start()->button()->click();
+    EXPECT_TRUE(SetupScreen().levels()->At(0).frame()->IsActive()) << stored;
+    SetupScreen().start()->button()->click();
     Menu()->tutorialConfirm()->no()->button()->click();
     PassLoadingScreen();
     EXPECT_EQ(Game().Difficulty, DifficultyLevel::Easy) << stored;
@@ -157,7 +157,7 @@ TEST_F(MenuTest, AStoredDifficultyThatNamesNoLevelIsReadAsEasy) {
 TEST_F(MenuTest, AParadigmTooltipOpensByATapAndClosesByTheNextTouchAfterATenthOfASecond) {
   Launch();
   OpenSetup();
-  auto& icons = *Setup().paradigmIcons();
+  auto& icons = *SetupScreen().paradigmIcons();
   ParadigmIconView& freedom = icons.At(0);
   ParadigmIconView& sages = icons.At(3);
   ASSERT_EQ(sages.Model->Id, "sages");
@@ -192,7 +192,7 @@ TEST_F(MenuTest, AParadigmTooltipOpensByATapAndClosesByTheNextTouchAfterATenthOf
 TEST_F(MenuTest, AFingerOnTheOpenTooltipsIconClosesItRatherThanOpeningItAgain) {
   Launch();
   OpenSetup();
-  ParadigmIconView& icon = Setup().paradigmIcons()->At(1);
+  ParadigmIconView& icon = SetupScreen().paradigmIcons()->At(1);
   icon.button()->click();
   Wait(0.5f);
   // As a window delivers a tap: the press in one frame, the release and the click in a later one.
@@ -220,7 +220,7 @@ TEST_P(TutorialQuestionTest, OnlyAthensCanBePlayedWithTheTutorialAndOnlyWhenAske
   OpenSetup();
   ScrollTo(answer.City);
   ConfirmDialogView& dialog = *Menu()->tutorialConfirm();
-  ASSERT_TRUE(Setup().start()->button()->click());
+  ASSERT_TRUE(SetupScreen().start()->button()->click());
   ASSERT_TRUE(dialog.IsVisible());
   EXPECT_EQ(dialog.title()->Text(),
             Text(answer.City == "athens" ? "common_tutorial_title" : "common_sparta_confirm_title"));
@@ -228,7 +228,7 @@ TEST_P(TutorialQuestionTest, OnlyAthensCanBePlayedWithTheTutorialAndOnlyWhenAske
   EXPECT_FALSE(dialog.IsVisible());
   EXPECT_EQ(SceneLoader().IsActive(), answer.Starts);
   if (!answer.Starts) {
-    EXPECT_TRUE(Setup().IsVisible()) << "back on the setup screen";
+    EXPECT_TRUE(SetupScreen().IsVisible()) << "back on the setup screen";
     return;
   }
   PassLoadingScreen();
@@ -246,7 +246,7 @@ TEST_F(MenuTest, TheCloseButtonOfTheQuestionAnswersNo) {
   Launch();
   OpenSetup();
   ScrollTo("sparta");
-  Setup().start()->button()->click();
+  SetupScreen().start()->button()->click();
   ASSERT_TRUE(Menu()->tutorialConfirm()->closeButton()->click());
   EXPECT_FALSE(SceneLoader().IsActive());
   EXPECT_FALSE(Menu()->tutorialConfirm()->IsVisible());
@@ -264,7 +264,7 @@ TEST_P(RulerNameTest, AnyNameIsKeptAsTypedThroughASaveAndShownAsPlainText) {
   Launch();
   OpenSetup();
   TypeRuler(std::string(GetParam().Typed));
-  Setup().start()->button()->click();
+  SetupScreen().start()->button()->click();
   Menu()->tutorialConfirm()->no()->button()->click();
   PassLoadingScreen();
   Playing().eventScreens()->welcome()->closeButton()->click();
@@ -290,7 +290,7 @@ TEST_F(MenuTest, AnEmptyOrBlankNameBeginsTheGameWithTheCitysRuler) {
   Launch();
   OpenSetup();
   TypeRuler("   ");
-  Setup().start()->button()->click();
+  SetupScreen().start()->button()->click();
   Menu()->tutorialConfirm()->no()->button()->click();
   PassLoadingScreen();
   EXPECT_EQ(Game().RulerName, "Theseus");
@@ -301,15 +301,15 @@ TEST_F(MenuTest, BackGoesToTheMenuWhenThereAreNoSaves) {
   EXPECT_FALSE(Menu()->menuScreen()->resume()->IsVisible()) << "nothing to go on with";
   OpenSetup();
   EXPECT_FALSE(Menu()->menuScreen()->IsVisible());
-  Setup().back()->button()->click();
+  SetupScreen().back()->button()->click();
   EXPECT_TRUE(Menu()->menuScreen()->IsVisible());
-  EXPECT_FALSE(Setup().IsVisible());
+  EXPECT_FALSE(SetupScreen().IsVisible());
 }
 
 TEST_F(MenuTest, LoadWithoutASaveOpensTheSetupOfANewGame) {
   Launch();
   ASSERT_TRUE(Menu()->menuScreen()->load()->button()->click());
-  EXPECT_TRUE(Setup().IsVisible());
+  EXPECT_TRUE(SetupScreen().IsVisible());
   EXPECT_FALSE(SceneLoader().IsActive());
 }
 
@@ -326,10 +326,10 @@ TEST_F(MenuTest, WithASaveLoadAndBackOpenTheSaveWindowWhichLeadsToTheSavedGameOr
   EXPECT_FALSE(saves.InGameMode() || saves.SaveMode());
   ASSERT_EQ(saves.itemsRoot()->Count(), 2) << "the autosave and the quick save";
   ASSERT_TRUE(saves.newGameButton()->button()->click());
-  EXPECT_TRUE(Setup().IsVisible());
+  EXPECT_TRUE(SetupScreen().IsVisible());
   EXPECT_FALSE(saves.IsVisible());
 
-  ASSERT_TRUE(Setup().back()->button()->click());
+  ASSERT_TRUE(SetupScreen().back()->button()->click());
   ASSERT_TRUE(saves.IsVisible()) << "Back from the setup leads to the saves";
   ASSERT_TRUE(saves.backButton()->button()->click());
   EXPECT_TRUE(Menu()->menuScreen()->IsVisible());
@@ -404,7 +404,7 @@ TEST_F(MenuTest, TheLanguageFlagRetranslatesTheMenuAtOnceAndStoresTheLanguage) {
   EXPECT_NE(Menu()->menuScreen()->newGame()->caption()->Text(), english);
   EXPECT_THAT(LeftInEnglish(*Menu()->menuScreen(), "de"), testing::IsEmpty());
   OpenSetup();
-  EXPECT_THAT(LeftInEnglish(Setup(), "de"), testing::IsEmpty());
+  EXPECT_THAT(LeftInEnglish(SetupScreen(), "de"), testing::IsEmpty());
   Preferences::Load();
   EXPECT_EQ(Preferences::GetInt(LocalizationSystem::LocalizationKey, -1), 15) << "saved at once";
 }
