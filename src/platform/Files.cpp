@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -75,6 +76,19 @@ bool Exists(const fs::path& file) {
 fs::file_time_type LastWritten(const fs::path& file) {
   std::error_code ignored;
   return fs::last_write_time(file, ignored);
+}
+
+std::optional<Stamp> StampOf(const fs::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return std::nullopt;
+  const auto nanoseconds = [](const timespec& time) {
+    return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+  };
+  return Stamp{.Device = status.st_dev,
+               .Inode = status.st_ino,
+               .Size = status.st_size,
+               .Modified = nanoseconds(status.st_mtim),
+               .Changed = nanoseconds(status.st_ctim)};
 }
 
 std::optional<std::string> Read(const fs::path& file) {

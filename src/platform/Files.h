@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,17 @@ std::filesystem::path UserConfigFolder();
 
 bool Exists(const std::filesystem::path& file);
 std::filesystem::file_time_type LastWritten(const std::filesystem::path& file);
+
+// Changes whenever the file is written, replaced, renamed over or touched, even with its old time put back.
+struct Stamp {
+  std::uint64_t Device = 0;
+  std::uint64_t Inode = 0;
+  std::int64_t Size = 0;
+  std::int64_t Modified = 0;
+  std::int64_t Changed = 0;
+  bool operator==(const Stamp&) const = default;
+};
+std::optional<Stamp> StampOf(const std::filesystem::path& file);
 std::optional<std::string> Read(const std::filesystem::path& file);
 // The regular files of a folder that have this extension, by name.
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder, std::string_view extension);

@@ -72,6 +72,7 @@ bool SaveLoadSystem::SaveEntry(const std::string& fileName, const std::string& s
   // An unreadable file of the new save's name makes way, and is kept beside it.
   if (!reused && Files::Exists(file)) error = SetAside(file);
   if (!error) error = Files::WriteAtomically(file, WriteSave({entry, GameState::Current()}));
+  if (!error) Remember(entry.FileName(), Files::StampOf(file), entry);
   if (error) {
     Log::Error("Failed to write " + file.string() + ": " + error.message());
     if (type != SaveType::Automatic || !std::exchange(_autosaveFailed, true)) {
@@ -85,13 +86,9 @@ bool SaveLoadSystem::SaveEntry(const std::string& fileName, const std::string& s
 }
 
 std::optional<SaveLoadEntry> SaveLoadSystem::FindEntryToReuse(const std::string& fileName, SaveType type) const {
-  const auto entryOf = [this](const std::string& name) {
-    const auto save = ReadOwnSave(name);
-    return save ? std::optional(save->Entry) : std::nullopt;
-  };
-  if (type != SaveType::Quick) return entryOf(fileName);
+  if (type != SaveType::Quick) return ReadOwnEntry(fileName);
   for (const auto& file : Files::List(_saveFolder, SaveFileExt)) {
-    if (auto entry = entryOf(file.stem()); entry && entry->SaveType == SaveType::Quick) return entry;
+    if (auto entry = ReadOwnEntry(file.stem()); entry && entry->SaveType == SaveType::Quick) return entry;
   }
   return std::nullopt;
 }
@@ -172,8 +169,28 @@ std::optional<SaveLoadEntry> SaveLoadSystem::FindLatestEntry() const {
 // Loading, replacing and deleting go by the name that an entry gives itself. A file that was copied or renamed by
 // hand would have them strike some other file.
 std::optional<SaveData> SaveLoadSystem::ReadOwnSave(const std::string& fileName) const {
-  auto save = Files::Exists(PathOf(fileName)) ? DeserializeSaveFile(fileName) : std::nullopt;
-  return save && save->Entry.FileName() == fileName ? save : std::nullopt;
+  // Taken before the read: a file replaced meanwhile has another stamp, and is read again.
+  const std::optional<Files::Stamp> stamp = Files::StampOf(PathOf(fileName));
+  auto save = stamp ? DeserializeSaveFile(fileName) : std::nullopt;
+  if (!save || save->Entry.FileName() != fileName) save.reset();
+  Remember(fileName, save ? stamp : std::nullopt, save ? save->Entry : SaveLoadEntry());
+  return save;
+}
+
+std::optional<SaveLoadEntry> SaveLoadSystem::ReadOwnEntry(const std::string& fileName) const {
+  const auto known = _known.find(fileName);
+  if (known != _known.end() && Files::StampOf(PathOf(fileName)) == known->second.Stamp) return known->second.Entry;
+  const auto save = ReadOwnSave(fileName);
+  return save ? std::optional(save->Entry) : std::nullopt;
+}
+
+void SaveLoadSystem::Remember(const std::string& fileName, std::optional<Files::Stamp> stamp,
+                              const SaveLoadEntry& entry) const {
+  if (stamp) {
+    _known.insert_or_assign(fileName, KnownSave{*stamp, entry});
+  } else {
+    _known.erase(fileName);
+  }
 }
 
 std::optional<SaveData> SaveLoadSystem::DeserializeSaveFile(const std::string& fileName) const {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/GameSystem.h"
+#include "platform/Files.h"
 #include "shell/INotices.h"
 #include "state/SaveData.h"
 
@@ -37,6 +39,8 @@ class SaveLoadSystem final : public GameSystem {
  private:
   bool SaveEntry(const std::string& fileName, const std::string& saveName, SaveType type);
   std::optional<SaveData> ReadOwnSave(const std::string& fileName) const;
+  std::optional<SaveLoadEntry> ReadOwnEntry(const std::string& fileName) const;
+  void Remember(const std::string& fileName, std::optional<Files::Stamp> stamp, const SaveLoadEntry& entry) const;
   std::optional<SaveLoadEntry> FindEntryToReuse(const std::string& fileName, SaveType type) const;
   SaveLoadEntry NewEntry(const std::string& saveName, SaveType type) const;
   std::error_code SetAside(const std::filesystem::path& file) const;
@@ -46,6 +50,13 @@ class SaveLoadSystem final : public GameSystem {
   // The player has been told that the game cannot save itself, and is told again only after it could.
   bool _autosaveFailed = false;
   std::filesystem::path _saveFolder;
+
+  // A save that was written or read whole holds the same entry, and is as readable, while its file is untouched.
+  struct KnownSave {
+    Files::Stamp Stamp;
+    SaveLoadEntry Entry;
+  };
+  mutable std::map<std::string, KnownSave> _known;
 };
 
 inline SaveLoadSystem& Saves() { return GameSystem::Require<SaveLoadSystem>(); }
