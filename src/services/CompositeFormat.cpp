@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -20,11 +21,20 @@ class Decimal {
     _point = static_cast<int>(_digits.size());
   }
 
+  // Menus format thousands of numbers a turn, so the digits are written in place rather than through texts.
   Decimal(double number, int significantDigits) : _negative(number < 0) {
-    const std::string scientific = fmt::format("{:.{}e}", std::abs(number), significantDigits - 1);
+    std::array<char, 64> text;
+    const char* end =
+        fmt::format_to_n(text.data(), text.size(), "{:.{}e}", std::abs(number), significantDigits - 1).out;
+    const std::string_view scientific(text.data(), end);
     const auto exponent = scientific.find('e');
-    _digits = scientific.substr(0, exponent).erase(1, 1);
-    _point = std::stoi(scientific.substr(exponent + 1)) + 1;
+    // "d.ddde+x": the digits without their point.
+    for (const char digit : scientific.substr(0, exponent)) {
+      if (digit != '.') _digits.push_back(digit);
+    }
+    const std::string_view power = scientific.substr(exponent + (scientific[exponent + 1] == '+' ? 2 : 1));
+    std::from_chars(power.data(), power.data() + power.size(), _point);
+    ++_point;
   }
 
   std::string ToString(std::string_view pattern) {
@@ -65,8 +75,10 @@ class Decimal {
 
     const bool isZero = whole.empty() && fraction.empty();
     fraction.resize(std::max(fraction.size(), leastDecimals), '0');
-    return fmt::format("{}{:0>{}}{}{}", _negative && !isZero ? "-" : "", whole, leastWholeDigits,
-                       fraction.empty() ? "" : ".", fraction);
+    std::string text = _negative && !isZero ? "-" : "";
+    text.append(leastWholeDigits - std::min(leastWholeDigits, whole.size()), '0').append(whole);
+    if (!fraction.empty()) text.append(".").append(fraction);
+    return text;
   }
 
   bool _negative;
