@@ -2,10 +2,10 @@
 
 #include <array>
 #include <functional>
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/GameSystem.h"
@@ -94,7 +94,12 @@ class LocalizationSystem final : public GameSystem {
 
   const Languages& _languages;
   int _selectedLanguage;
-  std::map<std::string, std::string, std::less<>> _keys;
+  // Looked up for every text of every redrawn view, so by hash rather than by comparing keys down a tree.
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+  };
+  std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> _keys;
   Broadcast<> _localizedItems;
 };
 
