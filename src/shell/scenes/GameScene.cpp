@@ -54,6 +54,9 @@ void GameScene::Start() {
     InitializeNewGame();
     Scenario().ShowWelcomeScreen();
   }
+  // Behind the loading screen, rather than at the first opening.
+  _techMenu.Prepare();
+  _constructionMenu.Prepare();
   UpdateMenuButtonText();
   LockScreen(false);
   if (_isNewGame) Saves().AutoSaveGame();

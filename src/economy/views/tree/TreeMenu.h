@@ -28,6 +28,8 @@ class TreeMenu : public Node, public ITreeMenu {
 
  public:
   void Initialize();
+  // Builds the cards unseen, so that the first opening only brings them up to date.
+  void Prepare() { GenerateTree(); }
 
   void Show() override;
   void Hide() override { SetActive(false); }

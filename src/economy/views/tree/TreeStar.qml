@@ -9,7 +9,7 @@ Picture {
 
     required property ImageControl view
     readonly property bool earned: !view.grey
-    // A star that is made earned shines at once: it leaps only when it is earned before the eyes.
+    // A star that is made earned, or earned while its menu is closed, shines at once: it leaps only before the eyes.
     property bool made: false
 
     width: 30
@@ -20,13 +20,13 @@ Picture {
     onEarnedChanged: {
         if (!made)
             return
-        if (earned) {
+        if (earned && view.visible) {
             leap.restart()
             colouring.restart()
         } else {
             leap.stop()
             colouring.stop()
-            grey = true
+            grey = !earned
         }
     }
     Component.onCompleted: {
