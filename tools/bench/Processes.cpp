@@ -21,6 +21,8 @@ namespace {
 constexpr int Starts = 7;
 // The software render loop says so on standard error after each frame, with this category enabled.
 constexpr std::string_view FrameRendered = "Frame rendered";
+// The game says so, with its category enabled, once the splash's picture is no longer wholly transparent.
+constexpr std::string_view SplashInSight = "Splash in sight";
 
 std::vector<char*> ArgumentsOf(const std::vector<std::string>& command) {
   std::vector<char*> arguments;
@@ -49,17 +51,28 @@ pid_t Launch(const std::vector<std::string>& command, int stream, int& reading) 
   return child;
 }
 
-double TimeToFirstFrame(const std::string& program) {
+struct FirstFrames {
+  double Any = NAN;
+  // The first with something on it: after the line that says so, when one is awaited.
+  double Content = NAN;
+};
+
+FirstFrames TimeToFirstFrames(const std::string& program, bool awaitContent) {
   int reading = -1;
   const Stopwatch watch;
   const pid_t child = Launch({program}, STDERR_FILENO, reading);
   FILE* lines = fdopen(reading, "r");
-  double milliseconds = NAN;
+  FirstFrames frames;
+  bool inSight = false;
   char* line = nullptr;
   std::size_t size = 0;
   while (getline(&line, &size, lines) >= 0) {
-    if (std::string_view(line).find(FrameRendered) != std::string_view::npos) {
-      milliseconds = watch.Milliseconds();
+    const std::string_view text(line);
+    if (text.find(SplashInSight) != std::string_view::npos) inSight = true;
+    if (text.find(FrameRendered) == std::string_view::npos) continue;
+    if (std::isnan(frames.Any)) frames.Any = watch.Milliseconds();
+    if (inSight || !awaitContent) {
+      frames.Content = watch.Milliseconds();
       break;
     }
   }
@@ -67,8 +80,8 @@ double TimeToFirstFrame(const std::string& program) {
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
   fclose(lines);
-  if (std::isnan(milliseconds)) throw std::runtime_error(program + " drew no frame");
-  return milliseconds;
+  if (std::isnan(frames.Content)) throw std::runtime_error(program + " drew no frame with content");
+  return frames;
 }
 
 }  // namespace
@@ -76,17 +89,22 @@ double TimeToFirstFrame(const std::string& program) {
 int Start(const std::string& game, const std::string& emptyWindow) {
   // Fresh preferences and saves for the game, and the frames reported.
   const campaign::UserFolders folders;
-  setenv("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true", /*replace=*/1);
+  setenv("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true;halcyon.splash.debug=true", /*replace=*/1);
   std::vector<double> games;
+  std::vector<double> splashes;
   std::vector<double> empties;
   // In turns, so that whatever else the machine does weighs on both alike.
   for (int start = 0; start < Starts; ++start) {
-    empties.push_back(TimeToFirstFrame(emptyWindow));
-    games.push_back(TimeToFirstFrame(game));
+    empties.push_back(TimeToFirstFrames(emptyWindow, /*awaitContent=*/false).Any);
+    const FirstFrames frames = TimeToFirstFrames(game, /*awaitContent=*/true);
+    games.push_back(frames.Any);
+    splashes.push_back(frames.Content);
   }
   const double empty = Median(empties);
   Print("empty Qt Quick window, start to first frame", empty, "ms", INFINITY, "none: the yardstick");
   Print("game, start to first frame", Median(games), "ms", 1.5 * empty, "1.5 x the empty window");
+  // The splash waits half a second in the dark before its picture rises, so this one has no budget of its own.
+  Print("game, start to splash drawn", Median(splashes), "ms", INFINITY, "its picture's first frame");
   return EXIT_SUCCESS;
 }
 
