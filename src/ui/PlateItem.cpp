@@ -14,8 +14,10 @@ constexpr int ShadowLayers = 10;
 constexpr QColor ShadowLayerColor(0x1E, 0x15, 0x11, 15);
 // Where the shadow falls, as shares of the elevation: the sun stands at the upper left.
 constexpr QPointF ShadowFall(0.3, 0.7);
-// Plates of one look and size are painted once: a menu opens with dozens alike.
-constexpr qsizetype SheetCacheKiB = qsizetype{16} * 1024;
+// Plates of one look and size are painted once: a menu opens with dozens alike. The large ones, a window's or a
+// page's, are each of their own and would only sit in memory.
+constexpr qsizetype SheetCacheKiB = qsizetype{4} * 1024;
+constexpr qsizetype LargestCachedSheetKiB = 512;
 
 QRectF Inset(const QRectF& rect, qreal by) { return rect.adjusted(by, by, -by, -by); }
 
@@ -67,7 +69,8 @@ QImage PlateItem::Paint(const QRect& body, int margin) const {
   if (_elevation > 0) PaintShadow(painter, body);
   PaintBody(painter, body);
   painter.end();
-  sheets.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+  const qsizetype kib = std::max<qsizetype>(1, image.sizeInBytes() / 1024);
+  if (kib <= LargestCachedSheetKiB) sheets.insert(key, new QImage(image), kib);
   return image;
 }
 

@@ -15,6 +15,8 @@ Item {
     property size tile: Qt.size(0, 0)
     property alias mirror: image.mirror
     property alias asynchronous: image.asynchronous
+    // Read while still hidden, behind the loading screen, so that the menu holding it opens without decoding.
+    property bool early: false
 
     readonly property bool tiled: tile.width > 0 && tile.height > 0
     readonly property size wantedPixels: Qt.size(Math.round((tiled ? tile.width : width) * Viewport.density),
@@ -22,6 +24,7 @@ Item {
 
     onWantedPixelsChanged: image.follow()
     onVisibleChanged: image.follow()
+    onEarlyChanged: image.follow()
     Component.onCompleted: image.follow()
 
     Image {
@@ -36,7 +39,7 @@ Item {
 
         // While its size keeps changing, the picture at hand is stretched.
         function follow() {
-            if (!picture.visible || pixels === picture.wantedPixels)
+            if (!(picture.visible || picture.early) || pixels === picture.wantedPixels)
                 return
             if (sized)
                 rest.restart()

@@ -15,6 +15,8 @@ Item {
     }
 
     component Face: Picture {
+        id: face
+
         width: emblem.width
         height: emblem.height
         sprite: emblem.view.ground.sprite
@@ -25,12 +27,14 @@ Item {
             height: width
             sprite: emblem.view.icon.sprite
             tint: Theme.ivory
+            early: face.early
         }
     }
 
     Face {
         grey: true
         visible: emblem.fill < 1
+        early: emblem.fill < 1
     }
 
     Item {
@@ -42,6 +46,7 @@ Item {
 
         Face {
             anchors.bottom: parent.bottom
+            early: emblem.fill > 0
         }
     }
 }
