@@ -27,6 +27,7 @@ PlateItem::PlateItem(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents);
   connect(this, &PlateItem::changed, this, &QQuickItem::update);
   connect(this, &PlateItem::colorChanged, this, &QQuickItem::update);
+  connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
 }
 
 void PlateItem::geometryChange(const QRectF& now, const QRectF& before) {
@@ -37,7 +38,8 @@ void PlateItem::geometryChange(const QRectF& now, const QRectF& before) {
 QSGNode* PlateItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   delete old;
   const QRect body(0, 0, Pixels(width()), Pixels(height()));
-  if (body.isEmpty()) return nullptr;
+  // A hidden plate, such as one on a menu built ahead, holds no picture until it is seen.
+  if (body.isEmpty() || !isVisible()) return nullptr;
 
   // One clear pixel all round keeps the edges smooth wherever the plate stands.
   const int margin = 2 * Pixels(_elevation) + 1;
