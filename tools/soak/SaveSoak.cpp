@@ -197,6 +197,10 @@ int Failed(TwoGames& games) {
   const std::vector<WriteFaults::Call> steps = WriteFaults::Calls();
   const auto renamed = std::ranges::find(steps, WriteFaults::Call::Rename);
   if (renamed == steps.end()) throw std::runtime_error("a save that renames nothing");
+  // Else a power cut soon after the rename could leave the new name on a file whose bytes never reached the disk.
+  if (std::ranges::find(steps.begin(), renamed, WriteFaults::Call::Fsync) == renamed) {
+    throw std::runtime_error("a save that renames its draft before flushing it");
+  }
 
   std::string sequence;
   for (const auto call : steps) sequence += (sequence.empty() ? "" : " ") + WriteFaults::NameOf(call);
