@@ -242,9 +242,14 @@ int Run(std::span<char*> arguments) {
   const campaign::UserFolders folders;
   if (round == "killed" && (arguments.size() == 5 || arguments.size() == 6)) {
     const int count = std::atoi(arguments[2]);
+    const std::uint32_t seed = arguments.size() == 6 ? std::strtoul(arguments[5], nullptr, 10) : std::random_device()();
     TwoGames games(arguments[3], arguments[4]);
-    return Killed(count, games,
-                  arguments.size() == 6 ? std::strtoul(arguments[5], nullptr, 10) : std::random_device()());
+    try {
+      return Killed(count, games, seed);
+    } catch (const std::exception& failure) {
+      // The kills' moments come from the seed, so that a failure can be tried again.
+      throw std::runtime_error(std::string(failure.what()) + " (kills timed by the seed " + std::to_string(seed) + ")");
+    }
   }
   if (round == "failed" && arguments.size() == 4) {
     TwoGames games(arguments[2], arguments[3]);
