@@ -327,8 +327,8 @@ class Monkey:
         self.tracer_crashes += crashed
         return crashed
 
-    def tell_sent(self):
-        out_of_time = self.sent < self.options.events
+    def tell_sent(self, failed=False):
+        out_of_time = self.sent < self.options.events and not failed
         print(f"monkey: sent {self.sent} of {self.options.events} events"
               + (f" before the {self.options.minutes:g} minutes ran out" if out_of_time else ""), flush=True)
 
@@ -350,7 +350,7 @@ class Monkey:
             subprocess.run(["import", "-window", "root", str(self.options.folder / "last.png")],
                            env=self.options.environment, capture_output=True)
             game.kill()
-        self.tell_sent()
+        self.tell_sent(failed=True)
         print(f"monkey: FAILED: {reason}", flush=True)
         print("monkey: last events: " + ", ".join(recent))
         for line in game.faults[:40] or game.lines[-30:]:
