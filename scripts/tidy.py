@@ -115,10 +115,15 @@ class Batch:
 
 def tidy(batch):
     """The findings of a batch; where its sources still clash, those of its halves."""
-    output = subprocess.run([TIDY, '--quiet', f'-p={batch.database}', str(batch.file)], capture_output=True, text=True,
-                            cwd=ROOT).stdout
+    run = subprocess.run([TIDY, '--quiet', f'-p={batch.database}', str(batch.file)], capture_output=True, text=True,
+                         cwd=ROOT)
+    output = run.stdout
     if len(batch.paths) > 1 and re.search(r': error: .*\[clang-diagnostic-error\]', output):
         return ''.join(tidy(half) for half in batch.Halves())
+    # A run that crashed, or failed on something outside our own lines, has checked nothing and must not pass.
+    if run.returncode != 0 and not re.search(rf'^{re.escape(str(ROOT))}/\S+: error:', output, re.MULTILINE):
+        reason = run.stderr.strip().splitlines()[-1:] or [f'exit status {run.returncode}']
+        output += f'\n{batch.paths[0]}:1:1: error: clang-tidy failed on this batch: {reason[0]}\n'
     return output
 
 
