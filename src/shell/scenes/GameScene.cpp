@@ -57,6 +57,7 @@ void GameScene::Start() {
   // Behind the loading screen, rather than at the first opening.
   _techMenu.Prepare();
   _constructionMenu.Prepare();
+  _regionMenu.Prepare();
   UpdateMenuButtonText();
   LockScreen(false);
   if (_isNewGame) Saves().AutoSaveGame();

@@ -31,6 +31,7 @@ Pressable {
             width: 80
             height: width
             control: card.view.icon
+            early: true
         }
 
         Item {

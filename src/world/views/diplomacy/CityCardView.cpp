@@ -15,7 +15,12 @@ const Sprite CityTrading{"icons/amphora"};
 
 }  // namespace
 
-CityCardView::CityCardView(Node* parent, CityContext& city) : Node(parent), ContextView(this) { Attach(city); }
+// The shield is known from the start, so that the list's pictures are read behind the loading screen.
+CityCardView::CityCardView(Node* parent, CityContext& city) : Node(parent), ContextView(this) {
+  _icon.SetSprite(ShieldOf(city.Model()));
+  _icon.SetGrey(!city.Explored.Value());
+  Attach(city);
+}
 
 void CityCardView::UpdateState() {
   const CityContext& city = *GetContext();

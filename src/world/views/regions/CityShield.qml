@@ -16,6 +16,7 @@ Item {
         width: 56
         height: width
         control: shield.view.icon
+        early: true
     }
 
     MapName {

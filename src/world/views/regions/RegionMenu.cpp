@@ -11,13 +11,19 @@ RegionMenu::RegionMenu(Node* parent) : Node(parent) {
   StartRoutine(KeepAlive(*this, _animations));
 }
 
+void RegionMenu::Prepare() {
+  if (_regions.Count() > 0) return;
+  CreateViews();
+  for (RegionView& region : _regions.All()) region.Prepare();
+}
+
 void RegionMenu::Show() {
-  if (_regions.Count() == 0) CreateViews();
+  Prepare();
   _title.SetText(Text("common_world_menu_title"));
   SetActive(true);
 }
 
-// The new views wait until the map is opened: by then its start regions are explored, and have no fog to lift.
+// The new views wait until the map is opened or prepared: by then its start regions are explored, with no fog to lift.
 void RegionMenu::RebuildRegions() {
   _regions.DestroyChildren();
   _animations.DestroyChildren();

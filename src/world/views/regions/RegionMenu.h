@@ -21,6 +21,8 @@ class RegionMenu : public Node, public IRegionMenu {
  public:
   explicit RegionMenu(Node* parent);
 
+  // Builds the map's views unseen, so that the first opening only brings them up to date.
+  void Prepare();
   void Show() override;
   void Hide() override { SetActive(false); }
   bool IsShown() const override { return IsActive(); }

@@ -28,6 +28,7 @@ Item {
             width: 2560
             height: 1440
             control: screen.view.map
+            early: true
         }
 
         Item { Repeater { model: screen.view.animations; MapSprite {} } }

@@ -34,6 +34,8 @@ class RegionView : public Node, public ContextView<RegionContext> {
   RegionView(Node* parent, RegionContext& region);
 
   bool Contains(Point point) const;
+  // Brings the names and the cities up to date while the map is closed; a fog built over an unexplored region stays.
+  void Prepare() { UpdateState(); }
 
  private:
   void UpdateState() override;
