@@ -14,10 +14,10 @@ constexpr int ShadowLayers = 10;
 constexpr QColor ShadowLayerColor(0x1E, 0x15, 0x11, 15);
 // Where the shadow falls, as shares of the elevation: the sun stands at the upper left.
 constexpr QPointF ShadowFall(0.3, 0.7);
-// Plates of one look and size are painted once: a menu opens with dozens alike. The large ones, a window's or a
-// page's, are each of their own and would only sit in memory.
+// Plates of one look and size are painted once: a menu opens with dozens alike, and a tab with its row of cards. The
+// largest, a window's or a page's, are each of their own and would only sit in memory.
 constexpr qsizetype SheetCacheKiB = qsizetype{4} * 1024;
-constexpr qsizetype LargestCachedSheetKiB = 512;
+constexpr qsizetype LargestCachedSheetKiB = 1024;
 
 QRectF Inset(const QRectF& rect, qreal by) { return rect.adjusted(by, by, -by, -by); }
 
