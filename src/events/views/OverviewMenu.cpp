@@ -24,13 +24,22 @@ TabButtonView& OverviewMenu::TabButton(OverviewTab tab) {
   }
 }
 
+void OverviewMenu::Prepare() {
+  WriteHeading();
+  ShowTab(OverviewTab::Summary);
+}
+
 void OverviewMenu::Show() {
+  WriteHeading();
+  SetActive(true);
+}
+
+void OverviewMenu::WriteHeading() {
   _title.SetText(Text("common_overview_menu_title"));
   _summaryCaption.SetText(Text("overview_tab_summary"));
   _specialistsCaption.SetText(Text("overview_tab_specialists"));
   _armyCaption.SetText(Text("overview_tab_army"));
   _statsCaption.SetText(Text("overview_tab_stats"));
-  SetActive(true);
 }
 
 void OverviewMenu::ShowTab(OverviewTab tab) {

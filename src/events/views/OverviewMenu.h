@@ -32,11 +32,16 @@ class OverviewMenu : public Node, public IOverviewMenu {
  public:
   explicit OverviewMenu(Node* parent);
 
+  // Writes the heading and the first tab unseen, so that the first opening lays out only what has changed since.
+  void Prepare();
   void Show() override;
   void Hide() override { SetActive(false); }
   void ShowTab(OverviewTab tab) override;
 
   TabButtonView& TabButton(OverviewTab tab);
+
+ private:
+  void WriteHeading();
 };
 
 }  // namespace halcyon

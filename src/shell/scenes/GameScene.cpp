@@ -58,6 +58,7 @@ void GameScene::Start() {
   _techMenu.Prepare();
   _constructionMenu.Prepare();
   _regionMenu.Prepare();
+  _overviewMenu.Prepare();
   UpdateMenuButtonText();
   LockScreen(false);
   if (_isNewGame) Saves().AutoSaveGame();

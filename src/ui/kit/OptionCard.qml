@@ -25,6 +25,7 @@ Panel {
         height: width
         sprite: card.icon
         tint: Theme.clay
+        early: true
     }
 
     Item {
