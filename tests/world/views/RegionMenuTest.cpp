@@ -72,6 +72,23 @@ TEST_F(RegionMenuTest, AScoutLiftsTheFogForGood) {
   EXPECT_TRUE(OnMap("thessaly").fog()->IsVisible());
 }
 
+// The map is made behind the loading screen; what is explored while it is closed still clears before the eyes.
+TEST_F(RegionMenuTest, AFogLiftedWhileTheMapIsClosedDriftsAwayWhenItOpens) {
+  StartGame("athens");
+  Game().Scouts.SetValue(1);
+  const Image& fog = *OnMap("peloponnese").fog();
+  Regions().ExploreRegion(Land("peloponnese"));
+  Wait(1);
+  EXPECT_EQ(fog.Alpha(), 1) << "out of sight";
+
+  Open();
+  EXPECT_TRUE(fog.IsVisible());
+  Wait(0.4f);
+  EXPECT_NEAR(fog.Alpha(), 0.5f, 0.06f);
+  Wait(0.5f);
+  EXPECT_FALSE(fog.IsVisible());
+}
+
 TEST_F(RegionMenuTest, OnlyAQuickSecondClickExplores) {
   StartGame("athens");
   Game().Scouts.SetValue(1);
