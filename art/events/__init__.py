@@ -11,7 +11,7 @@ TAKEN = {'rome'}
 
 
 def painting(name):
-    return Job([f'Pictures/events/paintings/{name}.png'],
+    return Job([f'Pictures/events/paintings/{name}.jpg'],
                lambda path: save(vase.fired(rasterise(paintings.painting(name), vase.WIDTH, vase.HEIGHT)), path))
 
 
