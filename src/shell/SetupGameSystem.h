@@ -60,7 +60,6 @@ class SetupGameSystem final : public GameSystem {
   void SelectParadigm(ParadigmIconView& icon);
   void OnParadigmClick(ParadigmIconView& icon);
   void ShowParadigmTooltip(ParadigmIconView& icon);
-  void HideParadigmTooltip(ParadigmIconView& icon);
   void OnRulerNameEntered(const std::string& value);
   void OnBackClick();
 

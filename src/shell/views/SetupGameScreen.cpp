@@ -162,11 +162,6 @@ void SetupGameSystem::ShowParadigmTooltip(ParadigmIconView& icon) {
   icon.ShowTooltip();
 }
 
-void SetupGameSystem::HideParadigmTooltip(ParadigmIconView& /*icon*/) {
-  if (_activeParadigmTooltip) _activeParadigmTooltip->HideTooltip();
-  _activeParadigmTooltip = nullptr;
-}
-
 CitySetupView& SetupGameSystem::CentralCity() const { return _screen->cities()->At(1); }
 
 std::array<int, 3> SetupGameSystem::GetCitiesIndexes(bool right) const {
