@@ -45,7 +45,6 @@ class AuthorsMenuView : public Node {
   HALCYON_CONTROL(Label, title);
   // 1 at the top, 0 at the end.
   Q_PROPERTY(float scrollValue READ ScrollValue NOTIFY changed)
-  Q_PROPERTY(bool paused READ Paused NOTIFY changed)
 
  public:
   // Of the whole length, each second.
