@@ -7,8 +7,6 @@ namespace halcyon {
 // Settings of the whole build.
 class Config {
  public:
-  static constexpr bool Beta = false;
-
   // Touch behaviour: tooltips on a tap, no hover sounds, no window settings. Each flavour of the program defines it.
   static bool IsMobile();
 

@@ -54,7 +54,6 @@ class GameState {
 
   // War.
   static constexpr int WAR_MAX_TURNS_LENGHT = 40;
-  static constexpr int CONQUEST_TIMEOUT = 0;
   static constexpr float RaidArmyPowerMod = 0.5f;
   static constexpr float InvadeArmyPowerMod = 1.0f;
   static constexpr float AmbushArmyPowerMod = 0.25f;
