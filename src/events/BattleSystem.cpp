@@ -38,34 +38,49 @@ constexpr float Crushing = 1.75f;
 constexpr float Clear = 1.5f;
 constexpr float Sound = 1.25f;
 
-std::string ResultText(int number) { return Text("battle_result_" + std::to_string(number)); }
+// The verdicts on a battle, numbered as their texts are; the player's and the enemy's losses decide them.
+enum class Verdict {
+  CrushingVictory = 1,
+  ClearVictory = 2,
+  SoundVictory = 3,
+  NarrowVictory = 4,
+  NarrowDefeat = 5,
+  Defeat = 6,
+  HeavyDefeat = 7,
+  CrushingDefeat = 8,
+  CostlyVictory = 9,
+  CostlyDefeat = 10,
+};
 
-int WonResult(float player, float enemy) {
-  if (player * Crushing < enemy || enemy <= 0) return 1;
-  if (player * Clear < enemy) return 2;
-  if (player * Sound < enemy) return 3;
-  return enemy >= player ? 4 : 9;
+std::string VerdictText(Verdict verdict) { return Text("battle_result_" + std::to_string(static_cast<int>(verdict))); }
+
+Verdict WonVerdict(float player, float enemy) {
+  if (player * Crushing < enemy || enemy <= 0) return Verdict::CrushingVictory;
+  if (player * Clear < enemy) return Verdict::ClearVictory;
+  if (player * Sound < enemy) return Verdict::SoundVictory;
+  return enemy >= player ? Verdict::NarrowVictory : Verdict::CostlyVictory;
 }
 
-int LostResult(float player, float enemy) {
-  if (player <= 0) return 8;
-  if (player < enemy) return 10;
-  if (enemy * Crushing < player) return 8;
-  if (enemy * Clear < player) return 7;
-  if (enemy * Sound < player) return 6;
-  return 5;
+Verdict LostVerdict(float player, float enemy) {
+  if (player <= 0) return Verdict::CrushingDefeat;
+  if (player < enemy) return Verdict::CostlyDefeat;
+  if (enemy * Crushing < player) return Verdict::CrushingDefeat;
+  if (enemy * Clear < player) return Verdict::HeavyDefeat;
+  if (enemy * Sound < player) return Verdict::Defeat;
+  return Verdict::NarrowDefeat;
 }
 
-int PredictedResult(float enemyPower, float playerPower, bool isPlayerAttacker) {
-  if (SafeFloorToInt(enemyPower) == SafeFloorToInt(playerPower)) return isPlayerAttacker ? 5 : 4;
-  if (enemyPower * Crushing < playerPower) return 1;
-  if (enemyPower * Clear < playerPower) return 2;
-  if (enemyPower * Sound < playerPower) return 3;
-  if (playerPower >= enemyPower) return 4;
-  if (playerPower * Crushing < enemyPower) return 8;
-  if (playerPower * Clear < enemyPower) return 7;
-  if (playerPower * Sound < enemyPower) return 6;
-  return 5;
+Verdict PredictedVerdict(float player, float enemy, bool isPlayerAttacker) {
+  if (SafeFloorToInt(player) == SafeFloorToInt(enemy))
+    return isPlayerAttacker ? Verdict::NarrowDefeat : Verdict::NarrowVictory;
+  if (player * Crushing < enemy) return Verdict::CrushingVictory;
+  if (player * Clear < enemy) return Verdict::ClearVictory;
+  if (player * Sound < enemy) return Verdict::SoundVictory;
+  if (enemy >= player) return Verdict::NarrowVictory;
+  if (enemy * Crushing < player) return Verdict::CrushingDefeat;
+  if (enemy * Clear < player) return Verdict::HeavyDefeat;
+  if (enemy * Sound < player) return Verdict::Defeat;
+  return Verdict::NarrowDefeat;
 }
 
 // The stronger side loses no more than the weaker one could have killed, scaled by the weaker's power.
@@ -150,8 +165,9 @@ BattleResult BattleSystem::ExecuteCombat(const GameEvent& source) {
 
 std::string BattleSystem::GetBattleResult(float playerCasualty, float enemyCasualty, bool isPredict,
                                           bool isPlayerAttacker, bool isPlayerWin) {
-  if (isPredict) return ResultText(PredictedResult(playerCasualty, enemyCasualty, isPlayerAttacker));
-  return ResultText(isPlayerWin ? WonResult(playerCasualty, enemyCasualty) : LostResult(playerCasualty, enemyCasualty));
+  if (isPredict) return VerdictText(PredictedVerdict(playerCasualty, enemyCasualty, isPlayerAttacker));
+  return VerdictText(isPlayerWin ? WonVerdict(playerCasualty, enemyCasualty)
+                                 : LostVerdict(playerCasualty, enemyCasualty));
 }
 
 float BattleSystem::GetEnemyPowerModifier(ArmyType playerArmyType, BattleType battleType) {
