@@ -16,11 +16,14 @@ namespace {
 enum Figure : std::size_t { TribeArmy, AttackModifier, DefenseModifier, AttackPower, DefensePower };
 using TribeFigures = std::array<float, 5>;
 
-// ScythiansAttackType: a tribe attacks the city (1 to 3), the city attacks all three, or takes its revenge on a tribe
-// (its number + 4).
+// The tribes are numbered 1 to 3, in the order of TribeOf.
+bool IsTribe(int number) { return number >= 1 && number <= 3; }
+
+// ScythiansAttackType: a tribe attacks the city (its number), the city attacks all three, or takes its revenge on a
+// tribe (its number + 4).
 constexpr int AllTribes = 4;
 constexpr int RevengeOffset = 4;
-bool IsTribeAttack(int type) { return type >= 1 && type <= 3; }
+bool IsTribeAttack(int type) { return IsTribe(type); }
 
 // What follows a tribe's win, by its number.
 constexpr std::array<std::string_view, 3> TribeVictories{"VictoryOstrogoths", "VictorySarmatians", "VictoryDacians"};
@@ -113,13 +116,13 @@ void ScythiansInvade::UpdateEffect() const {
 
 std::array<float, 5>& ScythiansInvade::GetEnemy(int index) const {
   const int target = Blackboard().TargetScythianTribes.at(static_cast<std::size_t>(index));
-  if (target < 1 || target > 3) Log::Error("INVALID SCYTHIANS");
+  if (!IsTribe(target)) Log::Error("INVALID SCYTHIANS");
   return TribeOf(target);
 }
 
 std::string ScythiansInvade::GetEnemyName(int index) const {
   const int target = Blackboard().TargetScythianTribes.at(static_cast<std::size_t>(index));
-  return TribeName(target >= 1 && target <= 3 ? target : 1);
+  return TribeName(IsTribe(target) ? target : 1);
 }
 
 EventCard ScythiansInvade::BribeCard(int tribe) const {
@@ -163,7 +166,7 @@ void ScythiansInvade::Bribe(int tribe) const {
 }
 
 void ScythiansInvade::ResolveAction(int index) const {
-  if (index >= 1 && index <= 3) return Bribe(index);
+  if (IsTribe(index)) return Bribe(index);
   if (index == AllTribes) {
     Blackboard().ScythiansAttackType = AllTribes;
     EventSystem().ShowEventInQueue("ScythiansBattle");
