@@ -11,7 +11,6 @@ namespace halcyon::Goals {
 namespace {
 
 constexpr int GradePoints = 10;
-constexpr int BestGrade = 5;
 
 int GradeFactorTimesTwo(DifficultyLevel difficulty) {
   switch (difficulty) {

@@ -9,7 +9,8 @@ namespace halcyon::Goals {
 
 // By how many turns the city's history starts late: the shown turn is the turn less this.
 int TurnsSkipped(const GameContext& game);
-// 5 for a victory by the first medal's turn, down to 1 by the last, 0 after it.
+// The grade of a victory by the first medal's turn, down to 1 by the last, 0 after it.
+constexpr int BestGrade = 5;
 int WinGrade(const GameContext& game);
 // The medal of that grade, 0 the lowest.
 int MedalIndex(int grade);

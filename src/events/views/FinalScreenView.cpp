@@ -1,5 +1,6 @@
 #include "events/views/FinalScreenView.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -96,17 +97,17 @@ int FinalScreenView::ShowVictory() {
 
   const int grade = Goals::WinGrade(game);
   const int skipped = Goals::TurnsSkipped(game);
-  if (grade == 5) {
+  if (grade == Goals::BestGrade) {
     _rewardValue2.SetText(Text("common_final_view_24"));
   } else if (grade > 0) {
     // The turn of the grade above, which was missed.
-    _rewardValue2.SetText(Text("common_final_view_14", game.WinTurns[4 - grade] - skipped));
+    _rewardValue2.SetText(Text("common_final_view_14", game.WinTurns[Goals::BestGrade - 1 - grade] - skipped));
     if (grade == 1) _message.SetText(Text("common_final_view_25"));
   }
   UpdateScores(true, grade);
   _rewardIcon.SetSprite(game.Model().WinMedals[Goals::MedalIndex(grade)]);
   // Grades count from the best, and a victory past every medal's turn ranks with the last.
-  return grade > 0 ? 6 - grade : 5;
+  return Goals::BestGrade + 1 - std::max(grade, 1);
 }
 
 void FinalScreenView::UpdateScores(bool isWin, int winType) {
