@@ -11,34 +11,14 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-class EventWindowsTest : public GameTest {
+class EventWindowsTest : public ProbesTest<GameTest> {
  protected:
-  void SetUp() override {
-    StartGame("athens");
-    // The probes stand alone on the screen.
-    EventSystem().AbortEvent("UnionAttika");
-    Step();
-    _probes.emplace(Screens());
-  }
-  // The probes stand in for the game's events, so the hints that wait for the Dorians, the turn that looks for
-  // Rome's restoration, for the Christians or for a crowded city, and the alliance that counts Rome's legions find
-  // no such event.
-  void TearDown() override {
-    for (const char* event : {"DorianInvasion", "RestoreOfRome", "RiseOfCristians", "OverPopulation", "RomeLegionsArmy",
-                              "TradePartners", "RiskyInvestments", "RaidForSlaves"}) {
-      TakeLogLine(LogType::Error, std::string("Unsupported event: ") + event);
-    }
-  }
-
-  EventScreens& Screens() const { return *Playing().eventScreens(); }
   static std::string Colour(std::string_view colour, std::string_view text) {
     return LocalizationSystem::ReplaceTags(Colored(colour, text));
   }
   static BattleSide Side(float power, bool isPlayer, float army = 10, float modifier = 0.2f) {
     return {.NameId = "city_name_athens", .Power = power, .Army = army, .Modifier = modifier, .IsPlayer = isPlayer};
   }
-
-  std::optional<WindowProbes> _probes;
 };
 
 TEST_F(EventWindowsTest, ArmiesRoundHalvesToTheEvenNumberAndLossesDownward) {

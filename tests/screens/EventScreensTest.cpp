@@ -5,32 +5,13 @@
 namespace halcyon {
 namespace {
 
-class EventScreensTest : public ScreenTest {
+class EventScreensTest : public ProbesTest<ScreenTest> {
  protected:
-  void SetUp() override {
-    StartGame("athens");
-    // The probes stand alone on the screen.
-    EventSystem().AbortEvent("UnionAttika");
-    Step();
-    _probes.emplace(Screens());
-  }
-  // The probes stand in for the game's events, so the hints that wait for the Dorians, the turn that looks for
-  // Rome's restoration, the alliance that counts Rome's legions and the union's new empire find no such event.
-  void TearDown() override {
-    for (const char* event : {"DorianInvasion", "RestoreOfRome", "RomeLegionsArmy", "GreeceHegemon", "TradePartners",
-                              "RiskyInvestments", "RaidForSlaves", "NewEmpireAthens"}) {
-      TakeLogLine(LogType::Error, std::string("Unsupported event: ") + event);
-    }
-  }
-
-  EventScreens& Screens() const { return *Playing().eventScreens(); }
   static BattleSide Side(std::string name, Sprite shield, float power, float army, bool isPlayer) {
     return {std::move(name), std::move(shield), power, army, 0.2f, isPlayer};
   }
 
   static std::string Tags(std::string_view text) { return LocalizationSystem::ReplaceTags(text); }
-
-  std::optional<WindowProbes> _probes;
 };
 
 constexpr char Words[] =

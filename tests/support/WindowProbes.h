@@ -8,6 +8,7 @@
 
 #include "events/GameEventSystem.h"
 #include "events/views/EventScreens.h"
+#include "support/GameTest.h"
 
 namespace halcyon {
 
@@ -65,6 +66,33 @@ class WindowProbes {
   std::vector<std::unique_ptr<WindowProbe>> _probes;
   RecordList<GameEvent> _records;
   std::optional<GameEventSystem> _engine;
+};
+
+// A game in Athens whose windows show only probes; Game is GameTest, or a fixture with a window built on it.
+template <class Game>
+class ProbesTest : public Game {
+ protected:
+  void SetUp() override {
+    this->StartGame("athens");
+    // The probes stand alone on the screen.
+    EventSystem().AbortEvent("UnionAttika");
+    this->Step();
+    _probes.emplace(Screens());
+  }
+  // The probes stand in for the game's events, so the hints that wait for the Dorians, the turn that looks for
+  // Rome's restoration, for the Christians or for a crowded city, the alliance that counts Rome's legions and the
+  // union's new empire find no such event.
+  void TearDown() override {
+    for (const char* event :
+         {"DorianInvasion", "RestoreOfRome", "RiseOfCristians", "OverPopulation", "RomeLegionsArmy", "GreeceHegemon",
+          "TradePartners", "RiskyInvestments", "RaidForSlaves", "NewEmpireAthens"}) {
+      this->TakeLogLine(LogType::Error, std::string("Unsupported event: ") + event);
+    }
+  }
+
+  EventScreens& Screens() const { return *this->Playing().eventScreens(); }
+
+  std::optional<WindowProbes> _probes;
 };
 
 }  // namespace halcyon
