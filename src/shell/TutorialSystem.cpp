@@ -23,11 +23,6 @@
 namespace halcyon {
 namespace {
 
-// The hints that have no name of their own.
-constexpr int PopulationFalls = 2;
-constexpr int PopulationFull = 3;
-constexpr int PopulationSlow = 4;
-
 // The growth at which a full city, a slow one and a full army are worth a reminder.
 constexpr float FullCityGrowth = 0.3f;
 constexpr float SlowGrowth = 0.5f;
@@ -207,20 +202,20 @@ void TutorialSystem::ShowOnce(int index) {
 
 void TutorialSystem::UpdatePopulationReminders() {
   if (Hud().AnyDialogOpened()) return;
-  HideReminder(PopulationSlow);
+  HideReminder(POPULATION_SLOW);
 
   const StatContext& population = Stats().Population();
   const float growth = population.Growth.Value();
   if (growth < 0) {
-    ShowReminder(PopulationFalls);
+    ShowReminder(POPULATION_FALLS);
   } else if (SafeFloorToInt(population.CurValue.Value()) >= population.MaxValue.Value() && growth >= FullCityGrowth) {
-    ShowReminder(PopulationFull);
+    ShowReminder(POPULATION_FULL);
   } else {
-    HideReminder(PopulationFalls);
-    HideReminder(PopulationFull);
+    HideReminder(POPULATION_FALLS);
+    HideReminder(POPULATION_FULL);
     if (Enabled() && growth < SlowGrowth &&
         population.CurValue.Value() < static_cast<float>(population.MaxValue.Value()))
-      ShowReminder(PopulationSlow);
+      ShowReminder(POPULATION_SLOW);
   }
 
   const StatContext& army = Stats().Army();

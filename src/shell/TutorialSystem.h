@@ -27,6 +27,10 @@ struct TutorialHint {
 class TutorialSystem final : public GameSystem, public ITutorial {
  public:
   static constexpr int ADD_FOOD_SLIDER = 1;
+  // Reminders of the city's population: it falls, the city is full, it grows slowly.
+  static constexpr int POPULATION_FALLS = 2;
+  static constexpr int POPULATION_FULL = 3;
+  static constexpr int POPULATION_SLOW = 4;
   static constexpr int FIRST_QUEST = 5;
   static constexpr int END_TURN_BUTTON = 6;
   static constexpr int END_TURN_MESSAGE = 7;

@@ -164,8 +164,8 @@ TEST_F(TutorialTest, WithoutTheTutorialOnlyHungerAFullCityAndAFullArmyAreTold) {
     StartGame("athens", DifficultyLevel::Normal, c.Tutorial);
     Stats().Population().Growth.SetValue(c.Growth);
     Hints().UpdatePopulationReminders();
-    EXPECT_EQ(Shown(2), c.Falls) << c.Tutorial << " " << c.Growth;
-    EXPECT_EQ(Shown(4), c.Slow) << c.Tutorial << " " << c.Growth;
+    EXPECT_EQ(Shown(T::POPULATION_FALLS), c.Falls) << c.Tutorial << " " << c.Growth;
+    EXPECT_EQ(Shown(T::POPULATION_SLOW), c.Slow) << c.Tutorial << " " << c.Growth;
     EXPECT_EQ(Shown(T::ADD_FOOD_SLIDER), c.Tutorial) << "the fields are empty";
   }
 }

@@ -57,9 +57,9 @@ Node* TutorialTargets::For(int hint) const {
       if (LocationView* fields = City.FindLocation("fields")) return fields->slider();
       return nullptr;
     // The city's hunger and its full homes and barracks only tell; over a menu they would lie on its cards.
-    case 2:
-    case 3:
-    case 4: return MenuOpen() ? nullptr : LineOf(Hud, Stats().Population());
+    case T::POPULATION_FALLS:
+    case T::POPULATION_FULL:
+    case T::POPULATION_SLOW: return MenuOpen() ? nullptr : LineOf(Hud, Stats().Population());
     case T::FIRST_QUEST: return Events.icons()->Count() > 0 ? &Events.icons()->At(0) : nullptr;
     // Over a menu the cloud would hide that menu's own orders, and the turn is ended from the city.
     case T::END_TURN_BUTTON: return MenuOpen() ? nullptr : Hud.endTurn()->button();

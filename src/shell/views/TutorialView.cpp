@@ -72,9 +72,9 @@ using T = TutorialSystem;
 // The reminders, and the side of its control on which each cloud would rather stand.
 constexpr std::pair<int, Side> Clouds[] = {
     {T::ADD_FOOD_SLIDER, Side::Right},
-    {2, Side::Below},
-    {3, Side::Below},
-    {4, Side::Below},
+    {T::POPULATION_FALLS, Side::Below},
+    {T::POPULATION_FULL, Side::Below},
+    {T::POPULATION_SLOW, Side::Below},
     {T::FIRST_QUEST, Side::Right},
     {T::END_TURN_BUTTON, Side::Above},
     {T::NEW_RESEARCHES, Side::Above},
