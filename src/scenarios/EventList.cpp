@@ -11,6 +11,7 @@
 #include "scenarios/civic/Lottery.h"
 #include "scenarios/civic/Milestones.h"
 #include "scenarios/civic/Plague.h"
+#include "scenarios/civic/StoryMoments.h"
 #include "scenarios/civic/TradeQuests.h"
 #include "scenarios/civic/Union.h"
 #include "scenarios/civic/WarQuests.h"
