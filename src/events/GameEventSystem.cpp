@@ -19,8 +19,6 @@ constexpr std::string_view PersianInvasionId = "33";
 constexpr std::string_view ConquestQuests[] = {"FirstPurchases", "BuyingGreece", "GreeceConquest", "GreeceHegemon",
                                                "SourceOfSlaves"};
 
-bool IsCountdown(int duration) { return duration >= 1 && duration <= 999; }
-
 bool IsOf(const GameEventContext& ctx, const GameEvent& model) {
   return (ctx.IsBound() && &ctx.Model() == &model) || ctx.ModelId == model.Name;
 }

@@ -54,6 +54,9 @@ struct EventWindow {
   Sprite Painting;
 };
 
+// An event's duration of 1 to 999 turns counts down; any other number is open-ended.
+constexpr bool IsCountdown(int duration) { return duration >= 1 && duration <= 999; }
+
 // The record of a scenario event. Its Name is that of its class, and its Id is its number, which its texts carry.
 // The engine knows an event only by these fields and the operations below. Records are shared by every game, so an
 // event keeps whatever lasts in the game state; a working field lives only while its window is open.
@@ -65,7 +68,7 @@ class GameEvent : public RecordBase {
   Sprite Background;
   // The vase painting over its windows.
   Sprite Painting;
-  // 1 to 999 turns count down; any other number is open-ended.
+  // In turns, when it is a countdown.
   int Duration = 0;
   // Its main window is the battle window, and its result sounds of battle.
   bool IsBattleEvent = false;

@@ -10,8 +10,6 @@
 namespace halcyon {
 namespace {
 
-bool IsCountdown(int duration) { return duration >= 1 && duration <= 999; }
-
 std::string SideColor(const BattleSide& side) { return ColorWord(side.IsPlayer); }
 
 }  // namespace

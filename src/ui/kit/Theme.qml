@@ -11,7 +11,6 @@ QtObject {
     readonly property color gold: "#D5A848"
     readonly property color olive: "#7C8447"
     readonly property color sea: "#1F5266"
-    readonly property color shoal: "#6FAFA8"
     readonly property color umber: "#7A5632"
 
     readonly property color clear: "transparent"
