@@ -11,6 +11,8 @@ namespace halcyon::bench {
 int Turns(const std::string& save);
 // Opening every menu and window, and frames while dragging and animating, at 1920 x 1080.
 int Screens(const std::string& save);
+// Turns ended by their button at 1920 x 1080, from the click to the frame that shows the next.
+int WindowTurns(const std::string& save);
 // The city screen left alone, at 1280 x 720, as the game runs in real time.
 int Idle(const std::string& save);
 // Resident memory at 1280 x 720, over fifty loads from the save window.

@@ -6,13 +6,16 @@
 #include <QTimer>
 
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
+#include <vector>
 
 #include "Figures.h"
 #include "Modes.h"
 #include "WindowedGame.h"
 #include "events/views/EventScreens.h"
 #include "ports/IScenario.h"
+#include "state/GameState.h"
 
 namespace halcyon::bench {
 namespace {
@@ -20,6 +23,9 @@ namespace {
 constexpr double OpeningBudget = 50;
 constexpr double FrameBudget = 16;
 constexpr int GlideFrames = 40;
+// A turn runs within the frame of the click that ends it, at 60 frames a second.
+constexpr double TurnBudget = 1000.0 / 60;
+constexpr int TurnsInWindow = 11;
 
 // A menu or window: what the player presses to open it, and to close it again.
 struct Opening {
@@ -88,6 +94,24 @@ std::vector<Opening> Openings() {
   };
 }
 
+// Milliseconds of each turn from the click on its button to the frame that shows the next, as a player ends them:
+// the windows that a turn brings are closed before the next. A window that asks for a choice, as a battle's does,
+// ends the series.
+std::vector<double> EndTurns(WindowedGame& game, int count) {
+  std::vector<double> times;
+  for (int turn = 0; turn < count && !game.Playing().eventScreens()->AnyOpen(); ++turn) {
+    const int before = Game().Turn.Value();
+    times.push_back(game.Press(*game.Playing().hud()->endTurn()->button()));
+    if (Game().Turn.Value() != before + 1) throw std::runtime_error("the click did not end the turn");
+    EventScreens& events = *game.Playing().eventScreens();
+    for (EventWindowView* window : std::initializer_list<EventWindowView*>{events.dialog(), events.bigDialog()}) {
+      if (window->IsActive() && window->closeButton()->IsInteractable()) game.Press(*window->closeButton());
+    }
+    game.Frames(GlideFrames, /*paced=*/true);
+  }
+  return times;
+}
+
 // Milliseconds of each frame while the handle of the fields' slider goes to and fro under a finger.
 std::vector<double> DragSlider(WindowedGame& game, int frames) {
   Slider& slider = *game.Playing().city()->FindLocation("fields")->slider();
@@ -144,6 +168,19 @@ int Screens(const std::string& save) {
   Print("frame while dragging a slider, 95th percentile", Percentile(drag, 0.95), "ms", FrameBudget);
   Print("frame while menus glide, 95th percentile", Percentile(glides, 0.95), "ms", FrameBudget);
   Print("frame of the city alone, 95th percentile", Percentile(still, 0.95), "ms", FrameBudget);
+  return EXIT_SUCCESS;
+}
+
+int WindowTurns(const std::string& save) {
+  WindowedGame game(1920, 1080, save);
+  game.LoadSave();
+  game.Frames(120, /*paced=*/true);
+  // The first turn after a load builds what the later ones find made.
+  const std::vector<double> turns = EndTurns(game, TurnsInWindow);
+  if (turns.size() < 2) throw std::runtime_error("a window asked for a choice after the first turn");
+  Print("turn in the window, the first after a load", turns.front(), "ms", TurnBudget, "one frame at 60 a second");
+  Print(fmt::format("turn in the window, median of the {} after it", turns.size() - 1),
+        Median({turns.begin() + 1, turns.end()}), "ms", TurnBudget, "one frame at 60 a second");
   return EXIT_SUCCESS;
 }
 

@@ -18,7 +18,7 @@ using namespace halcyon::bench;
 namespace {
 
 constexpr char Usage[] =
-    "usage: halcyon-bench turns|screens|idle|memory SAVE\n"
+    "usage: halcyon-bench turns|screens|window-turns|idle|memory SAVE\n"
     "       halcyon-bench start GAME EMPTY-WINDOW\n"
     "       halcyon-bench campaign PROGRAM [ARGUMENT...]";
 
@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
     const std::string mode = arguments.empty() ? "" : arguments.front();
     if (mode == "turns" && arguments.size() == 2) return Turns(ReadSave(arguments[1]));
     if (mode == "screens" && arguments.size() == 2) return InWindow(argc, argv, Screens, ReadSave(arguments[1]));
+    if (mode == "window-turns" && arguments.size() == 2) {
+      return InWindow(argc, argv, WindowTurns, ReadSave(arguments[1]));
+    }
     if (mode == "idle" && arguments.size() == 2) return InWindow(argc, argv, Idle, ReadSave(arguments[1]));
     if (mode == "memory" && arguments.size() == 2) return InWindow(argc, argv, Memory, ReadSave(arguments[1]));
     if (mode == "start" && arguments.size() == 3) return Start(arguments[1], arguments[2]);
