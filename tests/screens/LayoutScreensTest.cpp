@@ -89,6 +89,8 @@ class LayoutScreensTest : public ScreenTest, public testing::WithParamInterface<
     Tap(*View<ConstructionMenu>().close());
     Tap(*Playing().hud()->showRegions()->button());
     ASSERT_TRUE(Regions().IsMenuActive());
+    // The fog of the regions explored while the map was closed lifts as it opens.
+    Wait(1.0f);
     Look("regions_" + time);
     Tap(*View<RegionMenu>().close());
 
