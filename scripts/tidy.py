@@ -120,8 +120,9 @@ def tidy(batch):
     output = run.stdout
     if len(batch.paths) > 1 and re.search(r': error: .*\[clang-diagnostic-error\]', output):
         return ''.join(tidy(half) for half in batch.Halves())
-    # A run that crashed, or failed on something outside our own lines, has checked nothing and must not pass.
-    if run.returncode != 0 and not re.search(rf'^{re.escape(str(ROOT))}/\S+: error:', output, re.MULTILINE):
+    # A run that crashed, or stopped before it said anything, has checked nothing and must not pass. Errors in the
+    # system's headers, such as its deprecations under the warnings-as-errors of CI, leave the batch checked.
+    if run.returncode < 0 or (run.returncode != 0 and ': error: ' not in output):
         reason = run.stderr.strip().splitlines()[-1:] or [f'exit status {run.returncode}']
         output += f'\n{batch.paths[0]}:1:1: error: clang-tidy failed on this batch: {reason[0]}\n'
     return output
